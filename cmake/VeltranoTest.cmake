@@ -1,0 +1,19 @@
+# veltrano_add_test(<name> SOURCES <files...> LIBS <targets...> [DISPLAY])
+#
+# One Qt Test executable registered with CTest. Widget tests run on Qt's offscreen
+# platform so they need no X server; tests marked DISPLAY need real OpenGL through an X
+# server and use the DISPLAY that the test script provides (Xvfb).
+function(veltrano_add_test name)
+  cmake_parse_arguments(ARG "DISPLAY" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
+  add_test(NAME ${name} COMMAND ${name})
+  if(ARG_DISPLAY)
+    set(platform "QT_QPA_PLATFORM=xcb")
+  else()
+    set(platform "QT_QPA_PLATFORM=offscreen")
+  endif()
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "${platform};ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+    TIMEOUT 600)
+endfunction()

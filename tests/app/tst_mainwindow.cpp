@@ -1,0 +1,370 @@
+#include "app/Unit1.h"
+#include "toolkit/OpenDocument.h"
+#include "toolkit/SimulationFrame.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+// Collects the addresses the program asks the desktop to open, in place of a browser.
+class UrlSink : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public Q_SLOTS:
+    void Open(const QUrl& url) { opened << url; }
+};
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    enum class Screen { Home, HomeWithInformation, Simulation };
+
+    std::unique_ptr<TForm1> form;
+    UrlSink sink;
+
+    template <typename T>
+    T* Find(const char* name) const
+    {
+        T* child = form->findChild<T*>(QLatin1String(name));
+        if (!child)
+            qFatal("missing component %s", name);
+        return child;
+    }
+    QListWidget* Menu() const { return Find<QListWidget>("ListBox2"); }
+    QWidget* HostPanel() const { return Find<QWidget>("Panel3"); }
+
+    void ClickMenuRow(int row)
+    {
+        QListWidget* menu = Menu();
+        const QRect rect = menu->visualItemRect(menu->item(row));
+        QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+
+    void Click(const char* name) { QTest::mouseClick(Find<QToolButton>(name), Qt::LeftButton); }
+
+    QList<SimulationFrame*> FramesInHost() const
+    {
+        return HostPanel()->findChildren<SimulationFrame*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+
+    // Every column of the screen-state table, read off the real widgets.
+    void VerifyScreen(Screen screen)
+    {
+        const bool home = screen != Screen::Simulation;
+        QCOMPARE(Find<QWidget>("Panel1")->isVisible(), home);
+        QCOMPARE(Find<QWidget>("Panel2")->isVisible(), screen == Screen::HomeWithInformation);
+        QCOMPARE(HostPanel()->isVisible(), !home);
+        if (home)
+            QCOMPARE(Menu()->isEnabled(), screen == Screen::Home);
+        QCOMPARE(Find<QToolButton>("SpeedButton1")->isVisible(), home);
+        QCOMPARE(Find<QToolButton>("SpeedButton2")->isEnabled(), !home);
+        const QList<SimulationFrame*> frames = FramesInHost();
+        if (home) {
+            QVERIFY(Unit1::CurrentSimulation == nullptr);
+            QVERIFY(frames.isEmpty());
+        } else {
+            QCOMPARE(frames.size(), 1);
+            QCOMPARE(Unit1::CurrentSimulation, frames.first());
+        }
+        QCOMPARE(form->windowTitle(), QStringLiteral("Veltrano - Special Relativity"));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &sink, "Open");
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &sink, "Open");
+    }
+
+    void init()
+    {
+        sink.opened.clear();
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    void cleanup() { form.reset(); }
+
+    void startsOnHomeScreenAtMinimumSize()
+    {
+        VerifyScreen(Screen::Home);
+        QCOMPARE(form->size(), QSize(1280, 800));
+        QCOMPARE(form->minimumSize(), QSize(1280, 800));
+        QCOMPARE(Find<QLabel>("Label1")->text(),
+                 QStringLiteral("Veltrano - Special Relativity  - Home"));
+        QCOMPARE(Find<QWidget>("ToolBar1")->geometry(), QRect(0, 48 - 48, 1280, 48));
+        QCOMPARE(Find<QToolButton>("SpeedButton1")->geometry(), QRect(1232, 0, 48, 48));
+        QCOMPARE(Find<QToolButton>("SpeedButton2")->toolTip(),
+                 QStringLiteral("Back to mainscreen"));
+        QCOMPARE(Menu()->currentItem(), nullptr);
+        QVERIFY(Menu()->selectedItems().isEmpty());
+
+        form->resize(1000, 600);
+        QCOMPARE(form->size(), QSize(1280, 800));
+    }
+
+    void homeLayoutKeepsItsPlaceWhenResized_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("minimum") << QSize(1280, 800);
+        QTest::newRow("large") << QSize(1920, 1200);
+        QTest::newRow("wide and low") << QSize(1700, 810);
+    }
+
+    void homeLayoutKeepsItsPlaceWhenResized()
+    {
+        QFETCH(QSize, size);
+        form->resize(size);
+        QWidget* backdrop = Find<QWidget>("Rectangle1");
+        QCOMPARE(backdrop->size(), QSize(size.width(), size.height() - 48));
+        QCOMPARE(Find<QWidget>("Viewport3D1")->geometry(), QRect(0, 0, 305, 229));
+        QCOMPARE(Find<QLabel>("Label11")->geometry(), QRect(325, 32, 393, 17));
+        QCOMPARE(Menu()->geometry(), QRect(325, 62, 600, 112));
+        QVERIFY(backdrop->rect().contains(Menu()->geometry()));
+        QCOMPARE(Find<QToolButton>("SpeedButton1")->geometry(),
+                 QRect(size.width() - 48, 0, 48, 48));
+        QCOMPARE(Find<QLabel>("Label1")->geometry().center().x(), size.width() / 2);
+    }
+
+    void menuRowsInOrder_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<bool>("bold");
+        const QColor olive = QColor::fromRgba(0xFF556B2F);
+        const QColor crimson = QColor::fromRgba(0xFFDC143C);
+        const QColor darkBlue = QColor::fromRgba(0xFF00008B);
+        QTest::newRow("heading") << 0 << QStringLiteral("Special Relativity") << olive << true;
+        QTest::newRow("lorentz") << 1
+                                 << QStringLiteral(
+                                        "   Lorentztranformations in the Minkowski spacetime")
+                                 << crimson << false;
+        QTest::newRow("momentum")
+            << 2
+            << QStringLiteral("   Relativistic Momentum and Energy - Energy versus Mass: E = mc²")
+            << crimson << true;
+        QTest::newRow("doppler") << 3
+                                 << QStringLiteral("   Classic and Relativistic Dopplereffects")
+                                 << darkBlue << false;
+        QTest::newRow("rotations")
+            << 4 << QStringLiteral("   Lorentztranformations and hyperbolic spacetime rotations")
+            << darkBlue << false;
+    }
+
+    void menuRowsInOrder()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, text);
+        QFETCH(QColor, colour);
+        QFETCH(bool, bold);
+        QCOMPARE(Menu()->count(), 5);
+        const QListWidgetItem* item = Menu()->item(row);
+        QCOMPARE(item->text(), text);
+        QCOMPARE(item->foreground().color(), colour);
+        QCOMPARE(item->font().bold(), bold);
+        QCOMPARE(Menu()->visualItemRect(item).height(), 19);
+    }
+
+    void darkBlueEntriesOnlySelect_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::newRow("doppler") << 3;
+        QTest::newRow("rotations") << 4;
+    }
+
+    void darkBlueEntriesOnlySelect()
+    {
+        QFETCH(int, row);
+        ClickMenuRow(row);
+        QCOMPARE(Menu()->currentRow(), row);
+        VerifyScreen(Screen::Home);
+    }
+
+    void openingAndLeavingSimulations_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("frameName");
+        QTest::addColumn<QString>("explanation");
+        QTest::newRow("lorentz")
+            << 1
+            << QStringLiteral("Veltrano - Special Relativity - Lorentztransformations in the "
+                              "Minkowski spacetime")
+            << QStringLiteral("FrameLorentztransformations")
+            << QStringLiteral(
+                   "/wp-content/uploads/2026/12/SRLorentzTransformationsInMinkowskiSpaceTime.pdf");
+        QTest::newRow("momentum")
+            << 2
+            << QStringLiteral("Veltrano - Special Relativity - Relativistic Momentum and Energy")
+            << QStringLiteral("FrameRelativisticMomentum")
+            << QStringLiteral("/wp-content/uploads/2026/12/SRRelativisticMomentumAndEnergy.pdf");
+    }
+
+    void openingAndLeavingSimulations()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, title);
+        QFETCH(QString, frameName);
+        QFETCH(QString, explanation);
+
+        ClickMenuRow(row);
+        VerifyScreen(Screen::Simulation);
+        QCOMPARE(Find<QLabel>("Label1")->text(), title);
+        QPointer<SimulationFrame> first = Unit1::CurrentSimulation;
+        QCOMPARE(first->objectName(), frameName);
+        QCOMPARE(first->parentWidget(), HostPanel());
+        QCOMPARE(first->geometry(), HostPanel()->rect());
+        QCOMPARE(HostPanel()->geometry(), QRect(0, 48, 1280, 752));
+
+        // The frame's explanation button sits in the toolbar strip at the right end, where
+        // the window's own information button was, and a click on what the user sees there
+        // opens the simulation's explanation.
+        auto* own = first->findChild<QToolButton*>(QStringLiteral("SpeedButton1"));
+        QVERIFY(own);
+        QCOMPARE(own->geometry(), QRect(first->width() - 53, -45, 48, 48));
+        QToolButton* shown = first->StandInFor(own);
+        QVERIFY(shown && shown->isVisible());
+        QCOMPARE(QRect(shown->mapTo(form.get(), QPoint(0, 0)), shown->size()),
+                 QRect(1280 - 53, 3, 48, 48));
+        QTest::mouseClick(shown, Qt::LeftButton);
+        QCOMPARE(sink.opened, QList<QUrl>{QUrl(WebsiteAddress() + explanation)});
+
+        form->resize(1500, 900);
+        QCOMPARE(first->geometry(), QRect(0, 0, 1500, 852));
+        QCOMPARE(QRect(shown->mapTo(form.get(), QPoint(0, 0)), shown->size()),
+                 QRect(1500 - 53, 3, 48, 48));
+
+        Click("SpeedButton2");
+        VerifyScreen(Screen::Home);
+        QVERIFY(first.isNull());
+        QCOMPARE(Find<QLabel>("Label1")->text(),
+                 QStringLiteral("Veltrano - Special Relativity - Home"));
+        QVERIFY(form->findChild<QToolButton*>(QStringLiteral("SpeedButton1StandIn")) == nullptr);
+
+        ClickMenuRow(row);
+        VerifyScreen(Screen::Simulation);
+        QVERIFY(Unit1::CurrentSimulation != nullptr);
+        QCOMPARE(Unit1::CurrentSimulation->objectName(), frameName);
+        Click("SpeedButton2");
+        VerifyScreen(Screen::Home);
+    }
+
+    void switchingBetweenSimulationsLeavesOneFrame()
+    {
+        ClickMenuRow(1);
+        Click("SpeedButton2");
+        ClickMenuRow(2);
+        VerifyScreen(Screen::Simulation);
+        QCOMPARE(form->findChildren<SimulationFrame*>().size(), 1);
+        Click("SpeedButton2");
+        QVERIFY(form->findChildren<SimulationFrame*>().isEmpty());
+    }
+
+    void backWithoutFrameOnlyRestoresHome()
+    {
+        form->SpeedButton2Click();
+        VerifyScreen(Screen::Home);
+        QCOMPARE(Find<QLabel>("Label1")->text(),
+                 QStringLiteral("Veltrano - Special Relativity - Home"));
+    }
+
+    void informationPanel()
+    {
+        Click("SpeedButton1");
+        VerifyScreen(Screen::HomeWithInformation);
+        QCOMPARE(Find<QWidget>("Panel2")->geometry(), QRect(144, 229, 430, 469));
+
+        Click("SpeedButton1");
+        VerifyScreen(Screen::HomeWithInformation);
+
+        // The menu is disabled: clicking a crimson entry starts nothing.
+        ClickMenuRow(1);
+        VerifyScreen(Screen::HomeWithInformation);
+
+        Click("SpeedButton3");
+        VerifyScreen(Screen::Home);
+        QVERIFY(Find<QLabel>("Label11")->isVisible());
+        ClickMenuRow(1);
+        VerifyScreen(Screen::Simulation);
+
+        // While a simulation is open the window's information button does nothing.
+        form->SpeedButton1Click();
+        VerifyScreen(Screen::Simulation);
+    }
+
+    void informationText()
+    {
+        const QStringList lines =
+            Find<QPlainTextEdit>("Memo1")->toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 27);
+        QCOMPARE(lines.first(), QStringLiteral("About these Simulations"));
+        QCOMPARE(lines[2], QStringLiteral("designed to bring the laws of physics to life. "));
+        QCOMPARE(lines[6], QString());
+        QCOMPARE(lines[17], QStringLiteral("a link for the Dutch or English version (pdf).  "));
+        QCOMPARE(lines[23],
+                 QStringLiteral("website (") + WebsiteAddress() + QStringLiteral("/contact/), "));
+        QVERIFY(lines[26].startsWith(QStringLiteral("Veltrano - ")));
+        QVERIFY(!Find<QPlainTextEdit>("Memo1")->isEnabled());
+    }
+
+    void documentLinks_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("dutch") << QStringLiteral("SpeedButton13") << QStringLiteral("Dutch")
+                               << QStringLiteral(
+                                      "/wp-content/uploads/2026/12/SRSpecialRelativityNed.pdf")
+                               << QRect(352, 238, 78, 30);
+        QTest::newRow("english") << QStringLiteral("SpeedButton4") << QStringLiteral("Englisch")
+                                 << QStringLiteral(
+                                        "/wp-content/uploads/2026/12/SRSpecialRelativityEng.pdf")
+                                 << QRect(352, 276, 78, 30);
+        QTest::newRow("contact") << QStringLiteral("SpeedButton5") << QStringLiteral("Contact")
+                                 << QStringLiteral("/contact/") << QRect(352, 374, 78, 44);
+    }
+
+    void documentLinks()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, text);
+        QFETCH(QString, path);
+        QFETCH(QRect, geometry);
+        Click("SpeedButton1");
+        auto* link = Find<QToolButton>(button.toLatin1().constData());
+        QCOMPARE(link->text(), text);
+        QCOMPARE(link->geometry(), geometry);
+        QTest::mouseClick(link, Qt::LeftButton);
+        QCOMPARE(sink.opened, QList<QUrl>{QUrl(WebsiteAddress() + path)});
+        QVERIFY(sink.opened.first().isValid());
+        VerifyScreen(Screen::HomeWithInformation);
+    }
+
+    void linkWithoutHandlerChangesNothing()
+    {
+        // No handler and, on a test machine, no browser: the request must vanish quietly.
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        qputenv("BROWSER", "/nonexistent");
+        Click("SpeedButton1");
+        Click("SpeedButton5");
+        VerifyScreen(Screen::HomeWithInformation);
+        initTestCase();
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"
