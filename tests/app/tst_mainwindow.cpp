@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -86,8 +87,15 @@ private Q_SLOTS:
         QDesktopServices::setUrlHandler(QStringLiteral("http"), &sink, "Open");
     }
 
+    void cleanupTestCase()
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    }
+
     void init()
     {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("QObject::connect")));
         sink.opened.clear();
         form = std::make_unique<TForm1>();
         form->show();
@@ -134,7 +142,9 @@ private Q_SLOTS:
         QVERIFY(backdrop->rect().contains(Menu()->geometry()));
         QCOMPARE(Find<QToolButton>("SpeedButton1")->geometry(),
                  QRect(size.width() - 48, 0, 48, 48));
-        QCOMPARE(Find<QLabel>("Label1")->geometry().center().x(), size.width() / 2);
+        const QRect title = Find<QLabel>("Label1")->geometry();
+        QCOMPARE(title.size(), QSize(599, 23));
+        QVERIFY(qAbs(title.left() - (size.width() - 1 - title.right())) <= 1);
     }
 
     void menuRowsInOrder_data()

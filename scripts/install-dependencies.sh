@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that building, running and testing Veltrano need,
+# and only those that are missing, so a second run costs nothing.
+set -euo pipefail
+
+packages=(
+  # build
+  cmake g++ make
+  qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-qpa-plugins
+  libqt6opengl6-dev libxkbcommon-dev libgl-dev libglu1-mesa-dev
+  # tests: an X server with software OpenGL, a font with Greek letters,
+  # and a decimal-comma locale to prove the number formats ignore the locale
+  xvfb xauth libgl1-mesa-dri fonts-dejavu-core locales-all
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$package")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo_cmd=()
+[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -qq
+"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
