@@ -67,6 +67,14 @@ QString InformationText()
     return text.join(QLatin1Char('\n'));
 }
 
+QIcon ApplicationIcon()
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/veltrano-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
 SimulationFrame* CreateLorentzFrame(QWidget* owner)
 {
     return new TFrameLorentztransformations(owner);
@@ -81,7 +89,11 @@ SimulationFrame* CreateMomentumFrame(QWidget* owner)
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm1>())
 {
+    // The icons live in this static library, whose resource initialiser the linker would
+    // otherwise drop.
+    Q_INIT_RESOURCE(icons);
     ui->setupUi(this);
+    setWindowIcon(ApplicationIcon());
 
     ui->SpeedButton1->setIcon(MakeToolIcon(ToolIcon::Information));
     ui->SpeedButton2->setIcon(MakeToolIcon(ToolIcon::Back));

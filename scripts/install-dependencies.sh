@@ -11,6 +11,8 @@ packages=(
   # tests: an X server with software OpenGL, a font with Greek letters,
   # and a decimal-comma locale to prove the number formats ignore the locale
   xvfb xauth libgl1-mesa-dri fonts-dejavu-core locales-all
+  # validators of the installed menu entry and AppStream data
+  desktop-file-utils appstream
 )
 
 missing=()

@@ -118,6 +118,8 @@ private Q_SLOTS:
         QCOMPARE(Menu()->currentItem(), nullptr);
         QVERIFY(Menu()->selectedItems().isEmpty());
 
+        QVERIFY(!form->windowIcon().pixmap(QSize(48, 48)).isNull());
+
         form->resize(1000, 600);
         QCOMPARE(form->size(), QSize(1280, 800));
     }
