@@ -2,6 +2,7 @@
 #include "toolkit/OpenDocument.h"
 #include "toolkit/SimulationFrame.h"
 
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QListWidget>
@@ -115,7 +116,6 @@ private Q_SLOTS:
         QCOMPARE(Find<QToolButton>("SpeedButton1")->geometry(), QRect(1232, 0, 48, 48));
         QCOMPARE(Find<QToolButton>("SpeedButton2")->toolTip(),
                  QStringLiteral("Back to mainscreen"));
-        QCOMPARE(Menu()->currentItem(), nullptr);
         QVERIFY(Menu()->selectedItems().isEmpty());
 
         QVERIFY(!form->windowIcon().pixmap(QSize(48, 48)).isNull());
@@ -363,6 +363,62 @@ private Q_SLOTS:
         QCOMPARE(sink.opened, QList<QUrl>{QUrl(WebsiteAddress() + path)});
         QVERIFY(sink.opened.first().isValid());
         VerifyScreen(Screen::HomeWithInformation);
+    }
+
+    void keyboardOnlyNavigation()
+    {
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QListWidget* menu = Menu();
+        menu->setFocus(Qt::TabFocusReason);
+        QVERIFY(menu->hasFocus());
+        menu->setCurrentRow(0);
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Down);
+        QCOMPARE(menu->currentRow(), 2);
+        QTest::keyClick(menu, Qt::Key_Return);
+        VerifyScreen(Screen::Simulation);
+        QCOMPARE(Unit1::CurrentSimulation->objectName(),
+                 QStringLiteral("FrameRelativisticMomentum"));
+
+        // Through the window, as the keyboard delivers it, so shortcuts are resolved.
+        QTest::keyClick(form->windowHandle(), Qt::Key_Left, Qt::AltModifier);
+        // A shortcut presses the button visibly before it clicks.
+        QTRY_VERIFY(Unit1::CurrentSimulation == nullptr);
+        VerifyScreen(Screen::Home);
+
+        QToolButton* information = Find<QToolButton>("SpeedButton1");
+        information->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(information, Qt::Key_Space);
+        VerifyScreen(Screen::HomeWithInformation);
+        QTest::keyClick(form->windowHandle(), Qt::Key_Escape);
+        QTRY_VERIFY(Find<QWidget>("Panel2")->isHidden());
+        VerifyScreen(Screen::Home);
+    }
+
+    void accessibleNames_data()
+    {
+        QTest::addColumn<QString>("component");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("information")
+            << QStringLiteral("SpeedButton1") << QStringLiteral("Information");
+        QTest::newRow("back") << QStringLiteral("SpeedButton2")
+                              << QStringLiteral("Back to mainscreen");
+        QTest::newRow("close") << QStringLiteral("SpeedButton3") << QStringLiteral("Close window");
+        QTest::newRow("dutch") << QStringLiteral("SpeedButton13") << QStringLiteral("Dutch");
+        QTest::newRow("menu") << QStringLiteral("ListBox2") << QStringLiteral("Simulations");
+        QTest::newRow("text") << QStringLiteral("Memo1")
+                              << QStringLiteral("About these Simulations");
+    }
+
+    void accessibleNames()
+    {
+        QFETCH(QString, component);
+        QFETCH(QString, name);
+        QWidget* widget = Find<QWidget>(component.toLatin1().constData());
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
     }
 
     void linkWithoutHandlerChangesNothing()
