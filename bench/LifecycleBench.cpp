@@ -1,0 +1,59 @@
+#include "bench/LifecycleBench.h"
+
+#include "app/Unit1.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <fstream>
+#include <malloc.h>
+#include <string>
+
+namespace
+{
+
+constexpr int kCycles = 200;
+constexpr int kWarmUpCycles = 5;
+
+double ResidentMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    }
+    return 0.0;
+}
+
+void OpenAndLeaveBoth(TForm1& form, int cycles)
+{
+    for (int cycle = 0; cycle < cycles; ++cycle) {
+        form.ListBoxItem23Click();
+        QCoreApplication::processEvents();
+        form.SpeedButton2Click();
+        form.ListBoxItem24Click();
+        QCoreApplication::processEvents();
+        form.SpeedButton2Click();
+        // Deferred deletions and repaints settle as they would between user actions.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace
+
+void RunLifecycleBenchmarks(FigureSink& sink)
+{
+    TForm1 form;
+    form.show();
+    (void)QTest::qWaitForWindowExposed(&form);
+    // Caches (fonts, glyphs, style pixmaps) fill during the first openings; the figure is
+    // about what keeps growing after that.
+    OpenAndLeaveBoth(form, kWarmUpCycles);
+    malloc_trim(0);
+    const double before = ResidentMegabytes();
+    OpenAndLeaveBoth(form, kCycles);
+    malloc_trim(0);
+    const double after = ResidentMegabytes();
+    sink.Report("rss_growth_mb_200_cycles", after - before, "MB");
+}
