@@ -1,0 +1,67 @@
+#include "app/TitleViewport.h"
+#include "app/Unit1.h"
+#include "tst_title_pixels.h"
+
+#include <QListWidget>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+using namespace TitlePixels;
+
+// Where no OpenGL context can be had (a platform without a screen, an X server without
+// GL), the window still comes up and the title is drawn flat in its place.
+class TitleFallbackTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> form;
+
+    TitleViewport* Title() const
+    {
+        auto* title = form->findChild<TitleViewport*>(QStringLiteral("Viewport3D1"));
+        if (!title)
+            qFatal("missing Viewport3D1");
+        return title;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(Title()->drawing() != TitleViewport::Drawing::Pending, 20000);
+    }
+
+    void cleanup() { form.reset(); }
+
+    void titleIsDrawnFlatInItsPlace()
+    {
+        QCOMPARE(Title()->drawing(), TitleViewport::Drawing::Flat);
+        QCOMPARE(Title()->pos(), QPoint(0, 0));
+        QCOMPARE(Title()->size(), QSize(305, 229));
+        const QImage backdrop = GrabBackdropUnder(form.get(), Title());
+        const QImage title = GrabTitle(form.get(), Title());
+        QVERIFY(CountPixels(title, backdrop, &LooksTomato) >= 3000);
+        QVERIFY(CountPixels(title, backdrop, &LooksTurquoise) >= 300);
+        for (const QPoint corner : {QPoint(2, 2), QPoint(title.width() - 3, title.height() - 3)})
+            QCOMPARE(title.pixelColor(corner), backdrop.pixelColor(corner));
+    }
+
+    void homeScreenStillLeadsToASimulationAndBack()
+    {
+        auto* menu = form->findChild<QListWidget*>(QStringLiteral("ListBox2"));
+        const QRect row = menu->visualItemRect(menu->item(2));
+        QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, row.center());
+        QVERIFY(!Title()->isVisible());
+        QTest::mouseClick(form->findChild<QToolButton*>(QStringLiteral("SpeedButton2")),
+                          Qt::LeftButton);
+        QVERIFY(Title()->isVisible());
+        QCOMPARE(Title()->drawing(), TitleViewport::Drawing::Flat);
+    }
+};
+
+QTEST_MAIN(TitleFallbackTest)
+#include "tst_title_fallback.moc"
