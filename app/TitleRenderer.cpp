@@ -14,6 +14,9 @@
 #include <QOpenGLFunctions>
 #include <QOpenGLShaderProgram>
 #include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <cmath>
 
 // Resources of a static library are only linked in when something names them.
@@ -72,6 +75,7 @@ struct Solid {
 struct TitleRenderer::Gl {
     QOffscreenSurface surface;
     QOpenGLContext context;
+    std::unique_ptr<QOpenGLFramebufferObject> sphereOnly;
     std::unique_ptr<QOpenGLFramebufferObject> multisampled;
     std::unique_ptr<QOpenGLFramebufferObject> resolved;
     std::unique_ptr<QOpenGLShaderProgram> program = std::make_unique<QOpenGLShaderProgram>();
@@ -79,8 +83,9 @@ struct TitleRenderer::Gl {
     Solid text;
     QMatrix4x4 projection;
     QMatrix4x4 view;
-    QVector3D towardsLight;
     QMatrix4x4 textPlacement;
+    QVector3D textLow;
+    QVector3D textHigh;
     QSize size;
     int locPosition = -1;
     int locNormal = -1;
@@ -89,6 +94,7 @@ struct TitleRenderer::Gl {
     {
         // Buffers and framebuffers must go while their context is current.
         if (context.makeCurrent(&surface)) {
+            sphereOnly.reset();
             multisampled.reset();
             resolved.reset();
             sphere.buffer.destroy();
@@ -117,6 +123,109 @@ struct TitleRenderer::Gl {
         f.glDrawArrays(GL_TRIANGLES, 0, solid.vertexCount);
         solid.buffer.release();
     }
+
+    // The pixels (rows from the top) that the word's box can cover when placed so.
+    QRect ScreenArea(const QMatrix4x4& model) const
+    {
+        const QMatrix4x4 toClip = projection * view * model;
+        float left = size.width(), top = size.height(), right = 0, bottom = 0;
+        for (int corner = 0; corner < 8; ++corner) {
+            const QVector3D p((corner & 1) ? textHigh.x() : textLow.x(),
+                              (corner & 2) ? textHigh.y() : textLow.y(),
+                              (corner & 4) ? textHigh.z() : textLow.z());
+            const QVector4D clip = toClip.map(QVector4D(p, 1.0f));
+            if (clip.w() <= 0.0f)
+                return QRect(QPoint(0, 0), size);
+            const float x = (clip.x() / clip.w() * 0.5f + 0.5f) * size.width();
+            const float y = (clip.y() / clip.w() * 0.5f + 0.5f) * size.height();
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+        // A pixel of margin each way for the anti-aliased rim.
+        return QRect(QPoint(int(std::floor(left)) - 1, int(std::floor(top)) - 1),
+                     QPoint(int(std::ceil(right)) + 1, int(std::ceil(bottom)) + 1))
+            .intersected(QRect(QPoint(0, 0), size));
+    }
+
+    bool Build(const QFont& font)
+    {
+        if (!QOpenGLFramebufferObject::hasOpenGLFramebufferBlit())
+            return false;
+        QOpenGLFramebufferObjectFormat msaa;
+        msaa.setAttachment(QOpenGLFramebufferObject::Depth);
+        msaa.setSamples(Viewport3D1Camera.samples);
+        sphereOnly = std::make_unique<QOpenGLFramebufferObject>(size, msaa);
+        multisampled = std::make_unique<QOpenGLFramebufferObject>(size, msaa);
+        resolved = std::make_unique<QOpenGLFramebufferObject>(size);
+        if (!sphereOnly->isValid() || !multisampled->isValid() || !resolved->isValid())
+            return false;
+
+        if (!program->addShaderFromSourceFile(QOpenGLShader::Vertex,
+                                              QStringLiteral(":/title/title.vert")) ||
+            !program->addShaderFromSourceFile(QOpenGLShader::Fragment,
+                                              QStringLiteral(":/title/title.frag")) ||
+            !program->link())
+            return false;
+        locPosition = program->attributeLocation("position");
+        locNormal = program->attributeLocation("normal");
+        if (locPosition < 0 || locNormal < 0)
+            return false;
+
+        QFont textFont = font;
+        textFont.setBold(Text3D1.bold);
+        const TriangleList sphereMesh =
+            BuildSphere(static_cast<float>(Sphere1.diameter), Sphere1.slices, Sphere1.stacks);
+        const TriangleList textMesh = BuildExtrudedText(QString::fromLatin1(Text3D1.text), textFont,
+                                                        static_cast<float>(Text3D1.fontSize),
+                                                        static_cast<float>(Text3D1.box.z));
+        if (textMesh.empty())
+            return false;
+        textLow = textHigh =
+            QVector3D(textMesh[0].position[0], textMesh[0].position[1], textMesh[0].position[2]);
+        for (const MeshVertex& v : textMesh) {
+            const QVector3D p(v.position[0], v.position[1], v.position[2]);
+            textLow = QVector3D(std::min(textLow.x(), p.x()), std::min(textLow.y(), p.y()),
+                                std::min(textLow.z(), p.z()));
+            textHigh = QVector3D(std::max(textHigh.x(), p.x()), std::max(textHigh.y(), p.y()),
+                                 std::max(textHigh.z(), p.z()));
+        }
+        if (!sphere.Upload(sphereMesh, GouraudMaterialSource1) ||
+            !text.Upload(textMesh, GouraudMaterialSource2))
+            return false;
+
+        // Row 0 of what glReadPixels returns is the bottom row; flipping the projection
+        // makes it the top row, as QImage wants, without a copy.
+        projection.scale(1.0f, -1.0f, 1.0f);
+        projection.perspective(static_cast<float>(Viewport3D1Camera.verticalFieldOfView),
+                               static_cast<float>(size.width()) / size.height(), 1.0f, 100.0f);
+        const QMatrix4x4 mount = TurnToGl({Viewport3D1Camera.mountTurnX, 0.0, 0.0});
+        const QVector3D eye = mount.map(ToGl({0.0, 0.0, -Viewport3D1Camera.distance}));
+        view.lookAt(eye, QVector3D(0, 0, 0), mount.mapVector(QVector3D(0, 1, 0)));
+        const QVector3D shining = TurnToGl(Light1.turn).mapVector(ToGl({0.0, 0.0, 1.0}));
+        textPlacement.translate(ToGl(Text3D1.centre));
+        textPlacement *= TurnToGl(Text3D1.turn);
+
+        QOpenGLFunctions& f = *context.functions();
+        f.glEnable(GL_DEPTH_TEST);
+        f.glClearColor(0, 0, 0, 0);
+        program->bind();
+        program->setUniformValue("towardsLight", view.mapVector(-shining).normalized());
+        program->setUniformValue("lightColour", Rgb(Light1.colour));
+        program->enableAttributeArray(locPosition);
+        program->enableAttributeArray(locNormal);
+
+        // The sphere is one colour all over and turns about its own axis under a fixed
+        // light and camera, so its picture never changes: it is drawn once, colour and
+        // depth, and every frame starts from it.
+        sphereOnly->bind();
+        f.glViewport(0, 0, size.width(), size.height());
+        f.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        Draw(f, sphere, QMatrix4x4());
+        sphereOnly->release();
+        return f.glGetError() == GL_NO_ERROR;
+    }
 };
 
 TitleRenderer::TitleRenderer() = default;
@@ -126,97 +235,46 @@ bool TitleRenderer::Initialise(QSize pixelSize, double devicePixelRatio, const Q
 {
     InitTitleResources();
     gl_.reset();
-    auto gl = std::make_unique<Gl>();
-    gl->size = pixelSize;
     if (pixelSize.isEmpty())
         return false;
+    auto gl = std::make_unique<Gl>();
+    gl->size = pixelSize;
 
     QSurfaceFormat format;
     format.setRenderableType(QSurfaceFormat::OpenGL);
     format.setDepthBufferSize(24);
     format.setAlphaBufferSize(8);
     gl->context.setFormat(format);
-    if (!gl->context.create())
+    if (!gl->context.create() || gl->context.isOpenGLES())
         return false;
     gl->surface.setFormat(gl->context.format());
     gl->surface.create();
     if (!gl->surface.isValid() || !gl->context.makeCurrent(&gl->surface))
         return false;
-
-    const bool ready = [&] {
-        if (!QOpenGLFramebufferObject::hasOpenGLFramebufferBlit())
-            return false;
-        QOpenGLFramebufferObjectFormat msaa;
-        msaa.setAttachment(QOpenGLFramebufferObject::Depth);
-        msaa.setSamples(Viewport3D1Camera.samples);
-        gl->multisampled = std::make_unique<QOpenGLFramebufferObject>(pixelSize, msaa);
-        gl->resolved = std::make_unique<QOpenGLFramebufferObject>(pixelSize);
-        if (!gl->multisampled->isValid() || !gl->resolved->isValid())
-            return false;
-
-        if (!gl->program->addShaderFromSourceFile(QOpenGLShader::Vertex,
-                                                  QStringLiteral(":/title/title.vert")) ||
-            !gl->program->addShaderFromSourceFile(QOpenGLShader::Fragment,
-                                                  QStringLiteral(":/title/title.frag")) ||
-            !gl->program->link())
-            return false;
-        gl->locPosition = gl->program->attributeLocation("position");
-        gl->locNormal = gl->program->attributeLocation("normal");
-        if (gl->locPosition < 0 || gl->locNormal < 0)
-            return false;
-
-        QFont textFont = font;
-        textFont.setBold(Text3D1.bold);
-        const TriangleList sphere =
-            BuildSphere(static_cast<float>(Sphere1.diameter), Sphere1.slices, Sphere1.stacks);
-        const TriangleList text = BuildExtrudedText(QString::fromLatin1(Text3D1.text), textFont,
-                                                    static_cast<float>(Text3D1.fontSize),
-                                                    static_cast<float>(Text3D1.box.z));
-        if (!gl->sphere.Upload(sphere, GouraudMaterialSource1) ||
-            !gl->text.Upload(text, GouraudMaterialSource2))
-            return false;
-        return true;
-    }();
-    if (!ready) {
-        gl.reset(); // releases what was made while the context is still current
-        return false;
-    }
-
-    // Row 0 of what glReadPixels returns is the bottom row; flipping the projection makes
-    // it the top row, as QImage wants, without a copy.
-    gl->projection.scale(1.0f, -1.0f, 1.0f);
-    gl->projection.perspective(static_cast<float>(Viewport3D1Camera.verticalFieldOfView),
-                               static_cast<float>(pixelSize.width()) / pixelSize.height(), 1.0f,
-                               100.0f);
-    QMatrix4x4 mount = TurnToGl({Viewport3D1Camera.mountTurnX, 0.0, 0.0});
-    const QVector3D eye = mount.map(ToGl({0.0, 0.0, -Viewport3D1Camera.distance}));
-    gl->view.lookAt(eye, QVector3D(0, 0, 0), mount.mapVector(QVector3D(0, 1, 0)));
-    const QVector3D shining = TurnToGl(Light1.turn).mapVector(ToGl({0.0, 0.0, 1.0}));
-    gl->towardsLight = gl->view.mapVector(-shining).normalized();
-    gl->textPlacement.translate(ToGl(Text3D1.centre));
-    gl->textPlacement *= TurnToGl(Text3D1.turn);
-
-    QOpenGLFunctions& f = *gl->context.functions();
-    f.glEnable(GL_DEPTH_TEST);
-    f.glClearColor(0, 0, 0, 0);
-    gl->program->bind();
-    gl->program->setUniformValue("towardsLight", gl->towardsLight);
-    gl->program->setUniformValue("lightColour", Rgb(Light1.colour));
-    gl->program->release();
+    if (!gl->Build(font))
+        return false; // releases what was made while the context is still current
     gl->context.doneCurrent();
 
-    scene_ = QImage(pixelSize, QImage::Format_RGBA8888_Premultiplied);
-    frame_ = QImage(pixelSize, QImage::Format_ARGB32_Premultiplied);
-    frame_.setDevicePixelRatio(devicePixelRatio);
+    // Read back as BGRA, which in memory is exactly a premultiplied ARGB32 image.
+    scene_ = QImage(pixelSize, QImage::Format_ARGB32_Premultiplied);
+    glow_ = QImage(pixelSize, QImage::Format_ARGB32_Premultiplied);
+    glow_.fill(Qt::transparent);
+    scene_.setDevicePixelRatio(devicePixelRatio);
+    glow_.setDevicePixelRatio(devicePixelRatio);
+    devicePixelRatio_ = devicePixelRatio;
     const std::size_t pixels = static_cast<std::size_t>(pixelSize.width()) * pixelSize.height();
     alphaA_.assign(pixels, 0);
     alphaB_.assign(pixels, 0);
-    blurSums_.assign(static_cast<std::size_t>(std::max(pixelSize.width(), pixelSize.height())) + 1,
-                     0);
-    // Softness is a share of a nominal ten-pixel reach, repeated twice below.
+    // Softness is a share of a nominal ten-pixel reach, blurred twice below.
     glowRadius_ =
         std::max(1, static_cast<int>(std::lround(GlowEffect1.softness * 10.0 * devicePixelRatio)));
+    textArea_ = QRect(QPoint(0, 0), pixelSize); // the first frame fills everything
     gl_ = std::move(gl);
+#if defined(__GLIBC__)
+    // Compiling the shaders leaves megabytes of freed scratch memory in the heap; give
+    // it back now rather than carry it for the life of the window.
+    malloc_trim(0);
+#endif
     return true;
 }
 
@@ -227,81 +285,102 @@ bool TitleRenderer::Render(double sphereAngle)
     Gl& gl = *gl_;
     QOpenGLFunctions& f = *gl.context.functions();
 
+    // Only where the word is or was can the picture change; everything else is the
+    // sphere and the empty background as they were. Rows from the top of the image are
+    // rows from the bottom for OpenGL here, because the projection is flipped.
+    const QMatrix4x4 textModel = TurnToGl({0.0, sphereAngle, 0.0}) * gl.textPlacement;
+    const QRect textArea = gl.ScreenArea(textModel);
+    const QRect area = textArea.united(textArea_);
+    textArea_ = textArea;
+    if (area.isEmpty()) {
+        gl.context.doneCurrent();
+        changed_ = QRect();
+        return true;
+    }
+
+    QOpenGLFramebufferObject::blitFramebuffer(gl.multisampled.get(), area, gl.sphereOnly.get(),
+                                              area, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     gl.multisampled->bind();
     f.glViewport(0, 0, gl.size.width(), gl.size.height());
-    f.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     gl.program->bind();
-    gl.program->enableAttributeArray(gl.locPosition);
-    gl.program->enableAttributeArray(gl.locNormal);
-    QMatrix4x4 sphereTurn = TurnToGl({0.0, sphereAngle, 0.0});
-    gl.Draw(f, gl.sphere, sphereTurn);
-    gl.Draw(f, gl.text, sphereTurn * gl.textPlacement);
-    gl.program->disableAttributeArray(gl.locPosition);
-    gl.program->disableAttributeArray(gl.locNormal);
+    gl.Draw(f, gl.text, textModel);
     gl.program->release();
 
-    QOpenGLFramebufferObject::blitFramebuffer(gl.resolved.get(), gl.multisampled.get());
+    QOpenGLFramebufferObject::blitFramebuffer(gl.resolved.get(), area, gl.multisampled.get(), area);
     gl.resolved->bind();
-    f.glReadPixels(0, 0, gl.size.width(), gl.size.height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                   scene_.bits());
+    f.glPixelStorei(GL_PACK_ROW_LENGTH, scene_.bytesPerLine() / 4);
+    f.glReadPixels(area.x(), area.y(), area.width(), area.height(), GL_BGRA, GL_UNSIGNED_BYTE,
+                   scene_.scanLine(area.y()) + area.x() * 4);
+    f.glPixelStorei(GL_PACK_ROW_LENGTH, 0);
     gl.resolved->release();
+    const bool drawn = f.glGetError() == GL_NO_ERROR;
     gl.context.doneCurrent();
+    if (!drawn)
+        return false;
 
-    LayGlowUnderScene();
+    LayGlow(area);
     return true;
 }
 
-void TitleRenderer::LayGlowUnderScene()
+void TitleRenderer::LayGlow(const QRect& drawn)
 {
-    const int w = scene_.width();
-    const int h = scene_.height();
-    const uchar* scene = scene_.constBits();
-    for (int i = 0; i < w * h; ++i)
-        alphaA_[static_cast<std::size_t>(i)] = scene[i * 4 + 3];
+    // The glow can change only within its reach of what was redrawn; to get it right
+    // there, the blur reads the silhouette as far again beyond.
+    const int reach = 2 * glowRadius_;
+    const QRect changed = drawn.adjusted(-reach, -reach, reach, reach).intersected(scene_.rect());
+    const QRect area = changed.adjusted(-reach, -reach, reach, reach).intersected(scene_.rect());
+    changed_ = QRectF(QPointF(changed.topLeft()) / devicePixelRatio_,
+                      QSizeF(changed.size()) / devicePixelRatio_)
+                   .toAlignedRect();
 
-    // Two box passes each way approximate a Gaussian of the silhouette cheaply.
+    const int x0 = area.left(), y0 = area.top(), aw = area.width(), ah = area.height();
+    for (int y = 0; y < ah; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(scene_.constScanLine(y0 + y)) + x0;
+        unsigned char* out = &alphaA_[static_cast<std::size_t>(y) * aw];
+        for (int x = 0; x < aw; ++x)
+            out[x] = static_cast<unsigned char>(qAlpha(line[x]));
+    }
+
+    // Two box passes each way approximate a Gaussian of the silhouette cheaply. The
+    // division by the box size is a fixed-point multiplication.
     const int r = glowRadius_;
-    const int span = 2 * r + 1;
+    const int reciprocal = (1 << 16) / (2 * r + 1) + 1;
     const auto blurLine = [&](const unsigned char* in, unsigned char* out, int count, int stride) {
         int sum = 0;
-        for (int i = -r; i <= r; ++i)
-            sum += (i >= 0 && i < count) ? in[i * stride] : 0;
+        for (int i = 0; i <= r && i < count; ++i)
+            sum += in[i * stride];
         for (int i = 0; i < count; ++i) {
-            out[i * stride] = static_cast<unsigned char>(sum / span);
-            const int leaving = i - r;
-            const int entering = i + r + 1;
-            if (leaving >= 0)
-                sum -= in[leaving * stride];
-            if (entering < count)
-                sum += in[entering * stride];
+            out[i * stride] = static_cast<unsigned char>(std::min(255, (sum * reciprocal) >> 16));
+            if (i - r >= 0)
+                sum -= in[(i - r) * stride];
+            if (i + r + 1 < count)
+                sum += in[(i + r + 1) * stride];
         }
     };
     for (int pass = 0; pass < 2; ++pass) {
-        for (int y = 0; y < h; ++y)
-            blurLine(&alphaA_[static_cast<std::size_t>(y) * w],
-                     &alphaB_[static_cast<std::size_t>(y) * w], w, 1);
-        for (int x = 0; x < w; ++x)
+        for (int y = 0; y < ah; ++y)
+            blurLine(&alphaA_[static_cast<std::size_t>(y) * aw],
+                     &alphaB_[static_cast<std::size_t>(y) * aw], aw, 1);
+        for (int x = 0; x < aw; ++x)
             blurLine(&alphaB_[static_cast<std::size_t>(x)], &alphaA_[static_cast<std::size_t>(x)],
-                     h, w);
+                     ah, aw);
     }
 
+    // Doubling the blurred coverage makes the halo full strength at the rim and lets it
+    // fade outwards, rather than half strength everywhere. Under the scene it is hidden
+    // by the scene itself when painted.
     const QColor gold = QColor::fromRgba(GlowEffect1.colour);
-    const int opacity = static_cast<int>(std::lround(GlowEffect1.opacity * 255.0));
-    for (int y = 0; y < h; ++y) {
-        const uchar* in = scene_.constScanLine(y);
-        auto* out = reinterpret_cast<QRgb*>(frame_.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            // Doubling the blurred coverage makes the halo full strength at the rim and
-            // lets it fade outwards, rather than half-strength everywhere.
-            const int blurred = std::min(255, 2 * alphaA_[static_cast<std::size_t>(y) * w + x]);
-            const int glow = blurred * opacity / 255;
-            const int a = in[x * 4 + 3];
-            const int under = (255 - a) * glow / 255; // glow coverage left visible
-            const int red = in[x * 4] + gold.red() * under / 255;
-            const int green = in[x * 4 + 1] + gold.green() * under / 255;
-            const int blue = in[x * 4 + 2] + gold.blue() * under / 255;
-            out[x] =
-                qRgba(std::min(255, red), std::min(255, green), std::min(255, blue), a + under);
-        }
+    const int opacity = static_cast<int>(std::lround(GlowEffect1.opacity * 256.0));
+    QRgb palette[256];
+    for (int a = 0; a < 256; ++a) {
+        const int strength = std::min(255, 2 * a) * opacity >> 8;
+        palette[a] = qRgba(gold.red() * strength / 255, gold.green() * strength / 255,
+                           gold.blue() * strength / 255, strength);
+    }
+    for (int y = changed.top(); y <= changed.bottom(); ++y) {
+        auto* out = reinterpret_cast<QRgb*>(glow_.scanLine(y));
+        const unsigned char* blurred = &alphaA_[static_cast<std::size_t>(y - y0) * aw] - x0;
+        for (int x = changed.left(); x <= changed.right(); ++x)
+            out[x] = palette[blurred[x]];
     }
 }

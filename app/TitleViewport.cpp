@@ -87,7 +87,8 @@ void TitleViewport::paintEvent(QPaintEvent*)
         }
         break;
     case Drawing::Scene:
-        painter.drawImage(0, 0, renderer_->Frame());
+        painter.drawImage(0, 0, renderer_->Glow());
+        painter.drawImage(0, 0, renderer_->Scene());
         break;
     case Drawing::Flat:
         PaintFlat(painter);
@@ -111,6 +112,7 @@ void TitleViewport::PrepareScene()
     drawing_ = Drawing::Scene;
     frameAngle_ = std::nan("");
     NextFrame();
+    update();
     if (isVisible())
         FloatAnimation1->start();
 }
@@ -128,7 +130,7 @@ void TitleViewport::NextFrame()
         return;
     }
     frameAngle_ = angle;
-    update();
+    update(renderer_->Changed());
 }
 
 void TitleViewport::FallBackToFlat()
