@@ -10,6 +10,7 @@
 #include <cmath>
 #include <deque>
 #include <numbers>
+#include <utility>
 
 namespace
 {
@@ -55,6 +56,28 @@ void TessBegin(GLenum, void*) {}
 void TessEnd(void*) {}
 
 using Contours = std::vector<std::vector<std::array<double, 3>>>;
+
+// Winds every triangle counter-clockwise as seen from the side its normals point to, so
+// that faces turned away from the camera can be skipped before they are rasterised.
+// Which way the tessellator and the font wind their output is not ours to rely on.
+void WindOutwards(TriangleList& mesh)
+{
+    for (std::size_t i = 0; i + 2 < mesh.size(); i += 3) {
+        const float* a = mesh[i].position;
+        const float* b = mesh[i + 1].position;
+        const float* c = mesh[i + 2].position;
+        const float u[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
+        const float v[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
+        const float face[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2],
+                               u[0] * v[1] - u[1] * v[0]};
+        float outwards = 0.0f;
+        for (std::size_t k = 0; k < 3; ++k)
+            for (int axis = 0; axis < 3; ++axis)
+                outwards += face[axis] * mesh[i + k].normal[axis];
+        if (outwards < 0.0f)
+            std::swap(mesh[i + 1], mesh[i + 2]);
+    }
+}
 
 std::vector<std::array<double, 2>> Triangulate(Contours& contours)
 {
@@ -113,6 +136,7 @@ TriangleList BuildSphere(float diameter, int slices, int stacks)
             add(a), add(c), add(d);
         }
     }
+    WindOutwards(mesh);
     return mesh;
 }
 
@@ -194,5 +218,6 @@ TriangleList BuildExtrudedText(const QString& text, const QFont& font, float emS
             AddVertex(mesh, a[0], a[1], back, nx, ny, 0.0);
         }
     }
+    WindOutwards(mesh);
     return mesh;
 }

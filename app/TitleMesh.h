@@ -6,7 +6,8 @@
 class QFont;
 
 // Triangle lists for the title scene, built once and uploaded once. Coordinates are
-// right-handed with y up and z towards the viewer.
+// right-handed with y up and z towards the viewer; every triangle is wound
+// counter-clockwise seen from outside the solid.
 struct MeshVertex {
     float position[3];
     float normal[3];

@@ -209,6 +209,10 @@ struct TitleRenderer::Gl {
 
         QOpenGLFunctions& f = *context.functions();
         f.glEnable(GL_DEPTH_TEST);
+        // Both solids are closed, so faces turned away are hidden anyway. The flipped
+        // projection mirrors the winding on screen.
+        f.glEnable(GL_CULL_FACE);
+        f.glFrontFace(GL_CW);
         f.glClearColor(0, 0, 0, 0);
         program->bind();
         program->setUniformValue("towardsLight", view.mapVector(-shining).normalized());
@@ -270,11 +274,7 @@ bool TitleRenderer::Initialise(QSize pixelSize, double devicePixelRatio, const Q
         std::max(1, static_cast<int>(std::lround(GlowEffect1.softness * 10.0 * devicePixelRatio)));
     textArea_ = QRect(QPoint(0, 0), pixelSize); // the first frame fills everything
     gl_ = std::move(gl);
-#if defined(__GLIBC__)
-    // Compiling the shaders leaves megabytes of freed scratch memory in the heap; give
-    // it back now rather than carry it for the life of the window.
-    malloc_trim(0);
-#endif
+    firstFrame_ = true;
     return true;
 }
 
@@ -319,6 +319,15 @@ bool TitleRenderer::Render(double sphereAngle)
         return false;
 
     LayGlow(area);
+#if defined(__GLIBC__)
+    if (firstFrame_) {
+        // The driver compiles its shaders on first use, which leaves megabytes of freed
+        // scratch memory in the heap; give it back rather than carry it for the life of
+        // the window.
+        malloc_trim(0);
+    }
+#endif
+    firstFrame_ = false;
     return true;
 }
 

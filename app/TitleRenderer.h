@@ -49,6 +49,7 @@ private:
     QRect textArea_; // device pixels the word covered in the previous frame
     QRect changed_;
     double devicePixelRatio_ = 1.0;
+    bool firstFrame_ = true;
 
     void LayGlow(const QRect& area);
 };
