@@ -1,5 +1,6 @@
 #include "bench/FormatBench.h"
 #include "bench/LifecycleBench.h"
+#include "bench/TitleBench.h"
 
 #include <QApplication>
 
@@ -11,5 +12,6 @@ int main(int argc, char* argv[])
     FigureSink sink;
     RunFormatBenchmarks(sink);
     RunLifecycleBenchmarks(sink);
+    RunTitleBenchmarks(sink);
     return 0;
 }
