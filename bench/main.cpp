@@ -1,5 +1,6 @@
 #include "bench/FormatBench.h"
 #include "bench/LifecycleBench.h"
+#include "bench/MomentumBench.h"
 #include "bench/TitleBench.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ int main(int argc, char* argv[])
     FigureSink sink;
     RunFormatBenchmarks(sink);
     RunLifecycleBenchmarks(sink);
+    RunMomentumBenchmarks(sink);
     RunTitleBenchmarks(sink);
     return 0;
 }

@@ -1,0 +1,77 @@
+#include "bench/MomentumBench.h"
+
+#include "momentum/TFrameRelativisticMomentum.h"
+#include "toolkit/TrackBar.h"
+
+#include <QApplication>
+#include <QImage>
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <vector>
+
+namespace
+{
+
+double Median(std::vector<double> samples)
+{
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
+
+// Milliseconds from the start of a step until its result is on screen, median of `runs`.
+// `show` finishes the step: it delivers what the step posted and repaints.
+double MedianMilliseconds(int runs, const std::function<void(int)>& step,
+                          const std::function<void()>& show)
+{
+    std::vector<double> samples;
+    samples.reserve(static_cast<std::size_t>(runs));
+    for (int i = 0; i < runs; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        step(i);
+        show();
+        const auto stop = std::chrono::steady_clock::now();
+        samples.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
+    }
+    return Median(samples);
+}
+
+} // namespace
+
+void RunMomentumBenchmarks(FigureSink& sink)
+{
+    // A window of the size the screen has in the main window at its minimum size.
+    TFrameRelativisticMomentum screen(nullptr);
+    screen.resize(1280, 752);
+    screen.show();
+    for (int i = 0; i < 10; ++i)
+        QApplication::processEvents();
+
+    // What the user waits for: the step, then the event loop's pass that lays out the
+    // charts and repaints what changed into the window's backing-store image.
+    const auto repaint = [] { QApplication::processEvents(); };
+    // A stricter bound: the whole screen drawn again into an image of its own.
+    QImage image(screen.size(), QImage::Format_ARGB32_Premultiplied);
+    const auto renderAll = [&screen, &image] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        screen.render(&image);
+    };
+
+    // Alternating two objects so that every choice really rebuilds its curves.
+    const auto choose = [&screen](int i) {
+        QMetaObject::invokeMethod(&screen, i % 2 == 0 ? "RadioButton3Click" : "RadioButton2Click",
+                                  Qt::DirectConnection);
+    };
+    MedianMilliseconds(3, choose, repaint);
+    sink.Report("momentum_choice_ms", MedianMilliseconds(41, choose, repaint), "ms");
+    sink.Report("momentum_choice_full_render_ms", MedianMilliseconds(41, choose, renderAll), "ms");
+    repaint();
+
+    auto* speed = screen.findChild<TrackBar*>(QStringLiteral("TrackBar3"));
+    // Sweeps the slider across its range, step by step, as a drag does.
+    const auto step = [speed](int i) { speed->setValue((i % 100) / 100.0); };
+    MedianMilliseconds(5, step, repaint);
+    sink.Report("momentum_slider_step_ms", MedianMilliseconds(201, step, repaint), "ms");
+    sink.Report("momentum_slider_step_full_render_ms", MedianMilliseconds(201, step, renderAll),
+                "ms");
+}

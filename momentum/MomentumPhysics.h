@@ -1,0 +1,112 @@
+#pragma once
+
+// Constants, object catalogue, curves and values at a selected speed or frequency of the
+// relativistic momentum and energy simulation. Plain C++: the screen calls it and writes
+// what it returns; tests call it without a window.
+//
+// Arithmetic is done in long double (the 80-bit extended type) and every stored value is a
+// double, read back as a double by the steps that follow; results therefore match the
+// texts the screen has always shown to the last digit.
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace uSRRelativisticMomentum
+{
+
+// Values written into the formulas, in extended precision.
+inline constexpr long double PlanckConstantValue = 6.62607015e-34L; // J*s
+inline constexpr long double SpeedOfLightValue = 299792458.0L;      // m/s, photon wavelength
+inline constexpr long double ElementaryCharge = 1.602176634e-19L;   // J per eV
+// Eight significant digits, as the curves and MeV readouts have always used; not the same
+// as 1 / ElementaryCharge, which the conversion label shows at full precision.
+inline constexpr long double MeVPerJoule = 6.2415096e12L;
+inline constexpr long double EVPerJoule = 6.2415096e18L;
+
+inline constexpr long double MassElectron = 9.1093837015e-31L; // kg
+inline constexpr long double MassProton = 1.67262192369e-27L;  // kg
+inline constexpr long double MassNeutron = 1.67492749804e-27L; // kg
+inline constexpr long double MassSun = 1.989e30L;              // kg
+
+// State shared by the screen's handlers. It outlives the screen; InitializeConstants and the
+// handlers set it afresh whenever a screen is constructed.
+extern double SpeedOfLight;
+extern double PlanckConstant;
+extern double MassAlphaParticle; // twice the proton plus twice the neutron, no binding energy
+extern double MassOneKgObject;
+extern double SelectedSpeed; // fraction of c
+extern double SelectedGamma;
+extern double SelectedMomentum; // kg*m/s, never scaled
+extern double SelectedClassicMomentum;
+extern double SelectedKineticEnergy; // J
+extern double SelectedClassicKineticEnergy;
+extern double DeBroglieWavelength; // m
+extern double DeBroglieFrequency;  // Hz
+extern double PhotonFrequency;     // THz
+extern double PhotonWavelength;    // nm
+extern double PhotonEnergy;        // J
+
+// The six objects with a rest mass, in the order the speed slider looks for a shown chart.
+enum class MassiveObject { Electron, Proton, Neutron, AlphaParticle, OneKgObject, Sun };
+inline constexpr std::array<MassiveObject, 6> kMassiveObjects = {
+    MassiveObject::Electron,      MassiveObject::Proton,      MassiveObject::Neutron,
+    MassiveObject::AlphaParticle, MassiveObject::OneKgObject, MassiveObject::Sun};
+
+enum class Graph { Momentum, KineticEnergy };
+
+struct MassiveObjectTraits {
+    std::string_view name; // as it appears in titles and captions
+    long double momentumScale;
+    long double energyFactor; // from joule to the unit of the energy curve
+};
+const MassiveObjectTraits& Traits(MassiveObject object);
+
+// The object's mass in kg: a fixed constant, or the module-level double for the alpha
+// particle and the 1 kg object.
+long double Mass(MassiveObject object);
+
+// SpeedOfLight, PlanckConstant, MassOneKgObject and MassAlphaParticle, in that order.
+void InitializeConstants();
+
+// SpeedOfLight^2 / ElementaryCharge * mass / 1e6, left to right.
+long double MassInMeV(long double massKg);
+
+struct CurvePoint {
+    double x;
+    double y;
+};
+
+// The speeds both curves of every graph are sampled at: from 0 in steps of 0.0001 added to
+// a running double while it stays at most 1. The accumulated rounding error keeps the last
+// sample (0.9999999999999062) below 1, where gamma would be infinite.
+const std::vector<double>& SpeedSamples();
+
+// Fills both curves of one graph, replacing what the vectors held.
+void SampleMassiveCurves(MassiveObject object, Graph graph, std::vector<CurvePoint>& relativistic,
+                         std::vector<CurvePoint>& classic);
+
+// Gamma, momenta and kinetic energies at SelectedSpeed, stored into the module state.
+// An object choice multiplies the momentum as m*gamma*beta*c; the speed slider keeps the
+// order gamma*m*beta*c for the alpha particle and the 1 kg object, which can differ in the
+// last bit. Returns the mass used, rounded to double.
+enum class FactorOrder { Choice, Slider };
+double ComputeSelectedValues(MassiveObject object, FactorOrder order);
+
+// Height of the marker's upper point on the object's curve of the given graph.
+double MarkerTop(MassiveObject object, Graph graph);
+
+// De Broglie wavelength and frequency from SelectedMomentum and SelectedSpeed. At speed 0
+// the wavelength is infinite and the frequency is the rest-energy frequency of
+// restMass (the mass the last computation used; 0 when there was none).
+void ComputeDeBroglie(double restMass);
+
+// Photon, frequencies in THz.
+inline constexpr int kPhotonCurvePoints = 1000;
+long double PhotonMomentum(long double frequency);    // kg*m/s
+long double PhotonEnergyJoule(long double frequency); // J
+long double PhotonWavelengthNm(long double frequency);
+// Momentum in kg*m/s * 1e27 or energy in eV at 5, 10, ... 5000 THz.
+void SamplePhotonCurve(Graph graph, std::vector<CurvePoint>& curve);
+
+} // namespace uSRRelativisticMomentum

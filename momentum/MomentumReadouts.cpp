@@ -1,0 +1,89 @@
+#include "momentum/MomentumReadouts.h"
+
+#include "common/DisplayFormats.h"
+
+namespace uSRRelativisticMomentum
+{
+
+namespace
+{
+// Five significant digits, at least two exponent digits: every scientific readout.
+std::string Scientific(long double x)
+{
+    return FormatExponent(x, 5, 2);
+}
+
+const std::string kNotApplicable = "N/A";
+} // namespace
+
+std::string SpeedText(double beta)
+{
+    return FormatFixed(beta, 3, 2) + " c";
+}
+
+MassiveReadoutTexts MassiveReadouts()
+{
+    return {
+        Scientific(SelectedMomentum),
+        Scientific(SelectedClassicMomentum),
+        Scientific(SelectedKineticEnergy) + "   Joule",
+        Scientific(SelectedKineticEnergy * MeVPerJoule) + "   MeV",
+        Scientific(SelectedClassicKineticEnergy) + "   Joule",
+        Scientific(SelectedClassicKineticEnergy * MeVPerJoule) + "   MeV",
+    };
+}
+
+std::string DeBroglieWavelengthText()
+{
+    return Scientific(DeBroglieWavelength) + "     m";
+}
+
+std::string DeBroglieFrequencyText()
+{
+    return Scientific(DeBroglieFrequency) + "     Hz";
+}
+
+MassiveReadoutTexts PhotonReadouts(long double momentum, double energyJoule)
+{
+    return {
+        Scientific(momentum),
+        kNotApplicable,
+        Scientific(energyJoule) + "   Joule",
+        Scientific(energyJoule * EVPerJoule) + "   eV",
+        kNotApplicable,
+        kNotApplicable,
+    };
+}
+
+std::string PhotonFrequencySliderText(double frequency)
+{
+    return FormatFixed(frequency, 6, 0) + " THz";
+}
+
+std::string PhotonFrequencyChoiceText(double frequency)
+{
+    return FormatGeneral(frequency) + "     THz";
+}
+
+std::string PhotonWavelengthText(double wavelength, std::string_view gap)
+{
+    return FormatFixed(wavelength, 5, 2) + std::string(gap) + "nm";
+}
+
+MassRowTexts MassRow(long double massKg)
+{
+    return {Scientific(massKg), Scientific(MassInMeV(massKg))};
+}
+
+ConversionTexts Conversions()
+{
+    const long double c = SpeedOfLight;
+    return {
+        "1 kg = " + Scientific(c * c / ElementaryCharge) + "  eV/c\u00B2",
+        "1 eV/c\u00B2 = " + Scientific(ElementaryCharge / (c * c)) + "  kg",
+        "1 Joule = " + Scientific(1.0L / ElementaryCharge) + "  eV",
+        "1 eV = " + Scientific(ElementaryCharge) + "  Joule",
+    };
+}
+
+} // namespace uSRRelativisticMomentum

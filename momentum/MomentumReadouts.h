@@ -1,0 +1,57 @@
+#pragma once
+
+// The texts of the momentum screen's readouts and labels, built from the module state with
+// the display format helpers. Plain C++; the screen only puts them into its fields.
+
+#include "momentum/MomentumPhysics.h"
+
+#include <string>
+
+namespace uSRRelativisticMomentum
+{
+
+// "0.95 c"
+std::string SpeedText(double beta);
+
+// The six momentum and kinetic energy fields at the selected speed of a massive object:
+// both momenta without a unit, both kinetic energies in joule and in MeV.
+struct MassiveReadoutTexts {
+    std::string momentum;
+    std::string classicMomentum;
+    std::string kineticEnergyJoule;
+    std::string kineticEnergyMeV;
+    std::string classicKineticEnergyJoule;
+    std::string classicKineticEnergyMeV;
+};
+MassiveReadoutTexts MassiveReadouts();
+
+// De Broglie wavelength in m and frequency in Hz from the module state.
+std::string DeBroglieWavelengthText();
+std::string DeBroglieFrequencyText();
+
+// The same six fields for the photon at a frequency: its momentum and energy (in joule and
+// in eV), and "N/A" where a photon has no classic value.
+MassiveReadoutTexts PhotonReadouts(long double momentum, double energyJoule);
+
+// Photon frequency and wavelength fields.
+std::string PhotonFrequencySliderText(double frequency);                   // "2500 THz"
+std::string PhotonFrequencyChoiceText(double frequency);                   // "2500     THz"
+std::string PhotonWavelengthText(double wavelength, std::string_view gap); // "119.92" + gap + "nm"
+
+// One row of the mass table: mass in kg and in MeV/c^2.
+struct MassRowTexts {
+    std::string kilogram;
+    std::string megaElectronVolt;
+};
+MassRowTexts MassRow(long double massKg);
+
+// The four unit conversion labels.
+struct ConversionTexts {
+    std::string kilogram;       // 1 kg in eV/c^2
+    std::string electronVoltC2; // 1 eV/c^2 in kg
+    std::string joule;          // 1 J in eV
+    std::string electronVolt;   // 1 eV in J
+};
+ConversionTexts Conversions();
+
+} // namespace uSRRelativisticMomentum

@@ -1,0 +1,571 @@
+// The momentum and energy screen, opened from the main window's menu and driven with
+// mouse clicks and keys, read back from its fields, charts and series.
+
+#include "app/Unit1.h"
+#include "toolkit/OpenDocument.h"
+#include "toolkit/SimulationFrame.h"
+#include "toolkit/TrackBar.h"
+
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QDesktopServices>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QPointer>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QToolButton>
+#include <cmath>
+#include <memory>
+
+namespace
+{
+constexpr int kMomentumMenuRow = 2;
+const char* const kCharts[] = {"Chart1", "Chart2", "Chart3", "Chart4",
+                               "Chart5", "Chart6", "Chart7"};
+
+// The nine readouts beside and below the slider, in the order the tables list them.
+const char* const kReadouts[] = {"Edit4",  "Edit19", "Edit18", "Edit21", "Edit22",
+                                 "Edit20", "Edit23", "Edit17", "Edit16"};
+
+bool CloseTo(double actual, double expected, double relative)
+{
+    if (std::isinf(expected))
+        return actual == expected;
+    return std::abs(actual - expected) <= relative * std::abs(expected);
+}
+} // namespace
+
+class UrlSink : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public Q_SLOTS:
+    void Open(const QUrl& url) { opened << url; }
+};
+
+class MomentumScreenTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> form;
+    QPointer<SimulationFrame> frame;
+    UrlSink sink;
+
+    template <typename T>
+    T* Find(const QString& name) const
+    {
+        T* child = frame->findChild<T*>(name);
+        if (!child)
+            qFatal("missing component %s", qPrintable(name));
+        return child;
+    }
+    template <typename T>
+    T* Find(const char* name) const
+    {
+        return Find<T>(QLatin1String(name));
+    }
+
+    QString Text(const char* edit) const { return Find<QLineEdit>(edit)->text(); }
+    QStringList Readouts() const
+    {
+        QStringList texts;
+        for (const char* edit : kReadouts)
+            texts << Text(edit);
+        return texts;
+    }
+
+    QChart* Chart(const QString& name) const { return Find<QChartView>(name)->chart(); }
+
+    QLineSeries* Series(const QString& chart, const QString& name) const
+    {
+        for (QAbstractSeries* series : Chart(chart)->series())
+            if (series->objectName() == name)
+                return qobject_cast<QLineSeries*>(series);
+        qFatal("missing series %s", qPrintable(name));
+        return nullptr;
+    }
+
+    QCategoryAxis* Axis(const QString& chart, Qt::Alignment side) const
+    {
+        return qobject_cast<QCategoryAxis*>(
+            Chart(chart)->axes(Qt::Horizontal | Qt::Vertical).at(side == Qt::AlignBottom ? 0 : 1));
+    }
+
+    QStringList VisibleCharts() const
+    {
+        QStringList shown;
+        for (const char* chart : kCharts)
+            if (Find<QChartView>(chart)->isVisible())
+                shown << QLatin1String(chart);
+        return shown;
+    }
+
+    void OpenScreen()
+    {
+        QListWidget* menu = form->findChild<QListWidget*>(QStringLiteral("ListBox2"));
+        const QRect row = menu->visualItemRect(menu->item(kMomentumMenuRow));
+        QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, row.center());
+        frame = Unit1::CurrentSimulation;
+        QVERIFY(frame);
+        QCOMPARE(frame->objectName(), QStringLiteral("FrameRelativisticMomentum"));
+    }
+
+    void Back()
+    {
+        QToolButton* back = nullptr;
+        for (QToolButton* button : form->findChildren<QToolButton*>(QStringLiteral("SpeedButton2")))
+            if (!frame->isAncestorOf(button))
+                back = button;
+        QTest::mouseClick(back, Qt::LeftButton);
+        QVERIFY(frame.isNull());
+    }
+
+    void Choose(const char* radioButton)
+    {
+        auto* button = Find<QRadioButton>(radioButton);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+    }
+
+    // Drives the speed slider with its keys: Home, then ten-step pages and single steps.
+    void SlideSpeedTo(int hundredths)
+    {
+        auto* slider = Find<TrackBar>("TrackBar3");
+        slider->setFocus();
+        QTest::keyClick(slider, Qt::Key_Home);
+        for (int i = 0; i < hundredths / 10; ++i)
+            QTest::keyClick(slider, Qt::Key_PageUp);
+        for (int i = 0; i < hundredths % 10; ++i)
+            QTest::keyClick(slider, Qt::Key_Right);
+        QCOMPARE(slider->value(), hundredths / 100.0);
+    }
+
+    void VerifyMarker(const QString& chart, const QString& marker, double speed, double top)
+    {
+        const QList<QPointF> points = Series(chart, marker)->points();
+        QCOMPARE(points.size(), 2);
+        QCOMPARE(points[0], QPointF(speed, 0.0));
+        QCOMPARE(points[1].x(), speed);
+        // Half a unit in the fourth digit: the tops are known to four or five digits.
+        QVERIFY2(CloseTo(points[1].y(), top, 5e-4),
+                 qPrintable(QStringLiteral("top %1, expected %2").arg(points[1].y()).arg(top)));
+    }
+
+    // What every construction of the screen shows, whatever was done before.
+    void VerifyStartState()
+    {
+        QVERIFY(Find<QRadioButton>("RadioButton2")->isChecked());
+        QVERIFY(Find<QRadioButton>("RadioButton8")->isChecked());
+        QCOMPARE(VisibleCharts(), QStringList{QStringLiteral("Chart2")});
+        QCOMPARE(Find<QGroupBox>("GroupBox1")->title(), QStringLiteral("Speed of the Electron"));
+        QCOMPARE(Find<QGroupBox>("GroupBox5")->title(),
+                 QStringLiteral("DeBroglie frequency and wavelength Electron"));
+        auto* speed = Find<TrackBar>("TrackBar3");
+        QVERIFY(speed->isEnabled());
+        QCOMPARE(speed->value(), 0.95);
+        auto* frequency = Find<TrackBar>("TrackBar1");
+        QVERIFY(!frequency->isEnabled());
+        QCOMPARE(frequency->value(), 2500.0);
+        QVERIFY(!Find<QGroupBox>("GroupBox2")->isVisible());
+        QVERIFY(!Find<QGroupBox>("GroupBox4")->isVisible());
+        QCOMPARE(Readouts(), QStringLiteral("0.95 c|8.3087E-22|2.5944E-22|1.8033E-13   Joule|"
+                                            "1.1255E+00   MeV|3.6944E-14   Joule|2.3059E-01   MeV|"
+                                            "7.9749E-13     m|3.9571E+20     Hz")
+                                 .split(u'|'));
+        QCOMPARE(Chart(QStringLiteral("Chart2"))->title(),
+                 QStringLiteral("Electron: relativistic and classic momentum"));
+        VerifyMarker(QStringLiteral("Chart2"),
+                     QStringLiteral("SeriesGekozenWaardeSnelheidElektron"), 0.95, 0.83087);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &sink, "Open");
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &sink, "Open");
+    }
+
+    void cleanupTestCase()
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    }
+
+    void init()
+    {
+        // A handler misspelt in the layout is only reported as a warning.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("QObject::connect")));
+        sink.opened.clear();
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        OpenScreen();
+    }
+
+    void cleanup() { form.reset(); }
+
+    void startState()
+    {
+        VerifyStartState();
+        QCOMPARE(Find<QLabel>("Label6")->text(), QStringLiteral(u"Mass in MeV/c²"));
+        const char* const kilogram[] = {"Edit12", "Edit2",  "Edit5", "Edit7",
+                                        "Edit9",  "Edit15", "Edit13"};
+        const char* const megaElectronVolt[] = {"Edit11", "Edit1",  "Edit3", "Edit6",
+                                                "Edit8",  "Edit14", "Edit10"};
+        QStringList kilogramTexts;
+        QStringList megaElectronVoltTexts;
+        for (int row = 0; row < 7; ++row) {
+            kilogramTexts << Text(kilogram[row]);
+            megaElectronVoltTexts << Text(megaElectronVolt[row]);
+            QVERIFY(!Find<QLineEdit>(kilogram[row])->isEnabled());
+            QCOMPARE(Find<QLineEdit>(kilogram[row])->alignment(), Qt::AlignCenter);
+        }
+        QCOMPARE(kilogramTexts.join(u' '), QStringLiteral("0.0000E+00 9.1094E-31 1.6726E-27 "
+                                                          "1.6749E-27 6.6951E-27 1.0000E+00 "
+                                                          "1.9890E+30"));
+        QCOMPARE(megaElectronVoltTexts.join(u' '), QStringLiteral("0.0000E+00 5.1100E-01 "
+                                                                  "9.3827E+02 9.3957E+02 "
+                                                                  "3.7557E+03 5.6096E+29 "
+                                                                  "1.1157E+60"));
+
+        const QString chart = QStringLiteral("Chart2");
+        QCategoryAxis* left = Axis(chart, Qt::AlignLeft);
+        QCOMPARE(left->titleText(), QStringLiteral(u"Momentum in kg*m/s   * 10²¹"));
+        QCOMPARE(left->min(), 0.0);
+        QCOMPARE(left->max(), 2.0);
+        QCOMPARE(left->categoriesLabels().first(), QStringLiteral("0.00"));
+        QCOMPARE(left->categoriesLabels().last(), QStringLiteral("2.00"));
+        QCategoryAxis* bottom = Axis(chart, Qt::AlignBottom);
+        QCOMPARE(bottom->titleText(),
+                 QStringLiteral(u"Speed \u200B\u200Bof the electron as a fraction of the speed of "
+                                u"light (c)"));
+        QCOMPARE(bottom->categoriesLabels().size(), 21);
+        QCOMPARE(bottom->categoriesLabels()[19], QStringLiteral("0.95"));
+
+        for (const char* name : {"SeriesElektron", "SeriesClassicElectron"}) {
+            const QList<QPointF> points = Series(chart, QLatin1String(name))->points();
+            QCOMPARE(points.size(), 10001);
+            QCOMPARE(points.first(), QPointF(0, 0));
+            QCOMPARE(points.last().x(), 0.9999999999999062);
+        }
+        QCOMPARE(Series(chart, QStringLiteral("SeriesElektron"))->color(),
+                 QColor::fromRgba(0xFFDC143C));
+        QLineSeries* marker = Series(chart, QStringLiteral("SeriesGekozenWaardeSnelheidElektron"));
+        QCOMPARE(marker->color(), QColor::fromRgba(0xFF9400D3));
+        QCOMPARE(marker->pen().style(), Qt::DashLine);
+
+        // The photon's frequency axis is set up before the photon is ever chosen.
+        QCategoryAxis* frequency = Axis(QStringLiteral("Chart1"), Qt::AlignBottom);
+        QCOMPARE(frequency->min(), 0.0);
+        QCOMPARE(frequency->max(), 3000.0);
+        QCOMPARE(frequency->categoriesLabels(),
+                 QStringLiteral("0 300 600 900 1200 1500 1800 2100 2400 2700 3000").split(u' '));
+    }
+
+    void everyObjectAtTheStartSpeed_data()
+    {
+        QTest::addColumn<QString>("radio");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("chart");
+        QTest::addColumn<QStringList>("series");
+        QTest::addColumn<double>("momentumTop");
+        QTest::addColumn<QString>("momentumAxis");
+        QTest::addColumn<double>("energyTop");
+        QTest::addColumn<QString>("energyAxis");
+
+        const auto series = [](const char* relativistic, const char* classic, const char* marker) {
+            return QStringList{QLatin1String(relativistic), QLatin1String(classic),
+                               QLatin1String(marker)};
+        };
+        // Axis columns: title | maximum's label | label of the first tick above 0.
+        QTest::newRow("Sun") << "RadioButton1"
+                             << "Sun"
+                             << "Chart7"
+                             << series("SeriesZon", "SeriesClassicSun",
+                                       "SeriesGekozenWaardeSnelheidZon")
+                             << 1.814e39 << "Momentum in kg*m/s|00e0|40e38" << 3.937e47
+                             << "Energy in Joule|00e0|50e46";
+        QTest::newRow("electron") << "RadioButton2"
+                                  << "Electron"
+                                  << "Chart2"
+                                  << series("SeriesElektron", "SeriesClassicElectron",
+                                            "SeriesGekozenWaardeSnelheidElektron")
+                                  << 0.8309 << "Momentum in kg*m/s   * 10²¹|0.00|2.00" << 1.126
+                                  << "Energy in MeV|0.00|3.00";
+        QTest::newRow("proton") << "RadioButton3"
+                                << "Proton"
+                                << "Chart3"
+                                << series("SeriesProton", "SeriesClassicProton",
+                                          "SeriesGekozenWaardeSnelheidProton")
+                                << 1.526 << "Momentum in kg*m/s   * 10¹⁸|0.00|2.00" << 2067.0
+                                << "Energy in MeV|0|3000";
+        QTest::newRow("neutron") << "RadioButton4"
+                                 << "Neutron"
+                                 << "Chart4"
+                                 << series("SeriesNeutron", "SeriesClassicNeutron",
+                                           "SeriesGekozenWaardeSnelheidNeutron")
+                                 << 1.528 << "Momentum in kg*m/s   * 10¹⁸|0.00|2.00" << 2069.0
+                                 << "Energy in MeV|0|3000";
+        QTest::newRow("alpha particle")
+            << "RadioButton5"
+            << "Alpha particle"
+            << "Chart5"
+            << series("SeriesAlpha", "SeriesClassicAlpha", "SeriesGekozenWaardeSnelheidAlpha")
+            << 6.107 << "Momentum in kg*m/s   * 10¹⁸|0.00|10.00" << 8272.0
+            << "Energy in MeV|0|9000";
+        QTest::newRow("1 kg object") << "RadioButton6"
+                                     << "1 kg object"
+                                     << "Chart6"
+                                     << series("SeriesKogel1Kg", "SeriesClassicKogel1kg",
+                                               "SeriesGekozenWaardeSnelheidKogel1Kg")
+                                     << 9.121e8 << "Momentum in kg*m/s|00e0|14e8" << 1.980e17
+                                     << "Energy in Joule|00e0|40e16";
+    }
+
+    // Each object has its own chart, series and axes; at 0.95 c every marker ends on its
+    // curve inside the axis range, in both graphs, and the readouts do not depend on the graph.
+    void everyObjectAtTheStartSpeed()
+    {
+        QFETCH(QString, radio);
+        QFETCH(QString, name);
+        QFETCH(QString, chart);
+        QFETCH(QStringList, series);
+        QFETCH(double, momentumTop);
+        QFETCH(QString, momentumAxis);
+        QFETCH(double, energyTop);
+        QFETCH(QString, energyAxis);
+
+        // Start from another object at another speed: the choice must reset both.
+        Choose(radio == QLatin1String("RadioButton3") ? "RadioButton4" : "RadioButton3");
+        SlideSpeedTo(40);
+        Choose(radio.toLatin1().constData());
+        QCOMPARE(VisibleCharts(), QStringList{chart});
+        QCOMPARE(Find<QGroupBox>("GroupBox1")->title(), QStringLiteral("Speed of the ") + name);
+        QCOMPARE(Find<QGroupBox>("GroupBox5")->title(),
+                 QStringLiteral("DeBroglie frequency and wavelength ") + name);
+        QCOMPARE(Text("Edit4"), QStringLiteral("0.95 c"));
+        QCOMPARE(Find<TrackBar>("TrackBar3")->value(), 0.95);
+        QCOMPARE(Series(chart, series[0])->name(), QStringLiteral("Relativistic ") + name);
+        QCOMPARE(Series(chart, series[1])->name(), QStringLiteral("Classic ") + name);
+        QCOMPARE(Series(chart, series[2])->name(), QStringLiteral("Selected speed"));
+        const QColor classic = Series(chart, series[1])->color();
+        QVERIFY(classic != QColor::fromRgba(0xFFDC143C) && classic != QColor::fromRgba(0xFF9400D3));
+
+        const struct {
+            const char* graph;
+            const char* title;
+            double top;
+            QString axis;
+        } graphs[] = {
+            {"RadioButton8", ": relativistic and classic momentum", momentumTop, momentumAxis},
+            {"RadioButton9", ": relativistic and classic energy", energyTop, energyAxis}};
+        QStringList readouts;
+        for (const auto& graph : graphs) {
+            Choose(graph.graph);
+            QCOMPARE(Chart(chart)->title(), name + QLatin1String(graph.title));
+            const QStringList axis = graph.axis.split(u'|');
+            QCategoryAxis* left = Axis(chart, Qt::AlignLeft);
+            QCOMPARE(left->titleText(), axis[0]);
+            QCOMPARE(left->categoriesLabels().first(), axis[1]);
+            QCOMPARE(left->categoriesLabels().last(), axis[2]);
+            QVERIFY(graph.top < left->max());
+            QCOMPARE(Series(chart, series[0])->count(), 10001);
+            QCOMPARE(Series(chart, series[1])->count(), 10001);
+            VerifyMarker(chart, series[2], 0.95, graph.top);
+            if (!readouts.isEmpty())
+                QCOMPARE(Readouts(), readouts);
+            readouts = Readouts();
+        }
+        Choose("RadioButton8");
+    }
+
+    void speedSlider_data()
+    {
+        QTest::addColumn<QString>("radio");
+        QTest::addColumn<bool>("energyGraph");
+        QTest::addColumn<int>("hundredths");
+        QTest::addColumn<QString>("readouts");
+        QTest::addColumn<double>("top");
+        QTest::addRow("electron 0.95 momentum")
+            << "RadioButton2" << false << 95
+            << "0.95 c|8.3087E-22|2.5944E-22|1.8033E-13   Joule|1.1255E+00   MeV|"
+               "3.6944E-14   Joule|2.3059E-01   MeV|7.9749E-13     m|3.9571E+20     Hz"
+            << 0.83087;
+        QTest::addRow("electron 0.95 energy")
+            << "RadioButton2" << true << 95
+            << "0.95 c|8.3087E-22|2.5944E-22|1.8033E-13   Joule|1.1255E+00   MeV|"
+               "3.6944E-14   Joule|2.3059E-01   MeV|7.9749E-13     m|3.9571E+20     Hz"
+            << 1.12551;
+        QTest::addRow("Sun 0.95") << "RadioButton1" << false << 95
+                                  << "0.95 c|1.8142E+39|*|3.9374E+47   Joule|2.4575E+60   MeV|*|*|"
+                                     "3.6524E-73     m|8.6401E+80     Hz"
+                                  << 1.8142e39;
+        QTest::addRow("proton 0.5") << "RadioButton3" << false << 50
+                                    << "0.50 c|2.8951E-19|*|*|1.4515E+02   MeV|*|"
+                                       "1.1728E+02   MeV|*|*"
+                                    << 0.28951;
+        QTest::addRow("electron at rest")
+            << "RadioButton2" << false << 0
+            << "0.00 c|0.0000E+00|0.0000E+00|0.0000E+00   Joule|*|*|*|INF     m|"
+               "1.2356E+20     Hz"
+            << 0.0;
+        QTest::addRow("electron at c")
+            << "RadioButton2" << false << 100
+            << "1.00 c|INF|2.7309E-22|INF   Joule|INF   MeV|4.0936E-14   Joule|"
+               "2.5550E-01   MeV|0.0000E+00     m|INF     Hz"
+            << std::numeric_limits<double>::infinity();
+    }
+
+    // The slider rewrites every readout and the shown chart's marker, and nothing else.
+    void speedSlider()
+    {
+        QFETCH(QString, radio);
+        QFETCH(bool, energyGraph);
+        QFETCH(int, hundredths);
+        QFETCH(QString, readouts);
+        QFETCH(double, top);
+        Choose(radio.toLatin1().constData());
+        if (energyGraph)
+            Choose("RadioButton9");
+        const QString chart = VisibleCharts().value(0);
+        QLineSeries* hidden =
+            Series(QStringLiteral("Chart2"), QStringLiteral("SeriesGekozenWaardeSnelheidElektron"));
+        const QList<QPointF> hiddenBefore = hidden->points();
+
+        SlideSpeedTo(hundredths);
+        const QStringList expected = readouts.split(u'|');
+        const QStringList shown = Readouts();
+        for (int i = 0; i < expected.size(); ++i)
+            if (expected[i] != QLatin1String("*"))
+                QCOMPARE(shown[i], expected[i]);
+        QLineSeries* marker = nullptr;
+        for (QAbstractSeries* series : Chart(chart)->series())
+            if (series->objectName().startsWith(QLatin1String("SeriesGekozenWaarde")))
+                marker = qobject_cast<QLineSeries*>(series);
+        VerifyMarker(chart, marker->objectName(), hundredths / 100.0, top);
+        if (chart != QLatin1String("Chart2"))
+            QCOMPARE(hidden->points(), hiddenBefore);
+        // The screen has been drawn with whatever the marker holds, infinity included.
+        QVERIFY(!frame->grab().isNull());
+    }
+
+    void sameObjectTwiceDoesNotAccumulate()
+    {
+        Choose("RadioButton3");
+        SlideSpeedTo(30);
+        Choose("RadioButton3");
+        QCOMPARE(Series(QStringLiteral("Chart3"), QStringLiteral("SeriesProton"))->count(), 10001);
+        QCOMPARE(Series(QStringLiteral("Chart3"), QStringLiteral("SeriesClassicProton"))->count(),
+                 10001);
+        VerifyMarker(QStringLiteral("Chart3"), QStringLiteral("SeriesGekozenWaardeSnelheidProton"),
+                     0.95, 1.526);
+    }
+
+    void graphSwitchResetsTheSpeed()
+    {
+        Choose("RadioButton4");
+        SlideSpeedTo(50);
+        QCOMPARE(Text("Edit4"), QStringLiteral("0.50 c"));
+        Choose("RadioButton9");
+        QCOMPARE(Text("Edit4"), QStringLiteral("0.95 c"));
+        QCOMPARE(Find<TrackBar>("TrackBar3")->value(), 0.95);
+        QCOMPARE(VisibleCharts(), QStringList{QStringLiteral("Chart4")});
+        VerifyMarker(QStringLiteral("Chart4"), QStringLiteral("SeriesGekozenWaardeSnelheidNeutron"),
+                     0.95, 2069.0);
+        SlideSpeedTo(20);
+        Choose("RadioButton8");
+        QCOMPARE(Text("Edit4"), QStringLiteral("0.95 c"));
+        VerifyMarker(QStringLiteral("Chart4"), QStringLiteral("SeriesGekozenWaardeSnelheidNeutron"),
+                     0.95, 1.528);
+    }
+
+    void layoutFollowsTheWindow()
+    {
+        QCOMPARE(frame->size(), QSize(1280, 752));
+        QCOMPARE(Find<QWidget>("Panel11")->geometry(), QRect(0, 0, 340, 704));
+        QCOMPARE(Find<QWidget>("Panel1")->geometry(), QRect(340, 0, 940, 704));
+        QCOMPARE(Find<QWidget>("GroupBox6")->pos(), QPoint(768, 8));
+        QCOMPARE(Find<QWidget>("GroupBox4")->geometry(), QRect(8, 636, 155, 60));
+        QCOMPARE(Find<QWidget>("GroupBox2")->geometry(), QRect(177, 636, 155, 60));
+        QCOMPARE(Find<QWidget>("ToolBar4")->geometry(), QRect(0, 704, 1280, 48));
+        QCOMPARE(Find<QWidget>("SpeedButton9")->geometry(), QRect(1130, 0, 150, 48));
+        QCOMPARE(Find<QWidget>("SpeedButton2")->geometry(), QRect(980, 0, 150, 48));
+        QCOMPARE(Find<QWidget>("Chart2")->geometry(), QRect(0, 0, 940, 704));
+
+        form->resize(1700, 1000);
+        QCOMPARE(frame->size(), QSize(1700, 952));
+        QCOMPARE(Find<QWidget>("Panel11")->geometry(), QRect(0, 0, 340, 904));
+        QCOMPARE(Find<QWidget>("Panel1")->geometry(), QRect(340, 0, 1360, 904));
+        QCOMPARE(Find<QWidget>("Chart2")->geometry(), QRect(0, 0, 1360, 904));
+        QCOMPARE(Find<QWidget>("GroupBox6")->pos(), QPoint(1188, 8));
+        QCOMPARE(Find<QWidget>("GroupBox4")->pos(), QPoint(8, 836));
+        QCOMPARE(Find<QWidget>("GroupBox2")->pos(), QPoint(177, 836));
+        QCOMPARE(Find<QWidget>("SpeedButton9")->geometry(), QRect(1550, 0, 150, 48));
+        // Controls of the column keep their place.
+        QCOMPARE(Find<QWidget>("Edit23")->geometry(), QRect(171, 573, 120, 17));
+    }
+
+    void conversionPanelsToggleIndependently()
+    {
+        auto* energy = Find<QGroupBox>("GroupBox4");
+        auto* mass = Find<QGroupBox>("GroupBox2");
+        QTest::mouseClick(Find<QToolButton>("SpeedButton2"), Qt::LeftButton);
+        QVERIFY(energy->isVisible());
+        QVERIFY(!mass->isVisible());
+        QCOMPARE(Find<QLabel>("Label3")->text(), QStringLiteral("1 Joule = 6.2415E+18  eV"));
+        QCOMPARE(Find<QLabel>("Label2")->text(), QStringLiteral("1 eV = 1.6022E-19  Joule"));
+
+        QTest::mouseClick(Find<QToolButton>("SpeedButton9"), Qt::LeftButton);
+        QVERIFY(energy->isVisible() && mass->isVisible());
+        QVERIFY(!energy->geometry().intersects(mass->geometry()));
+        QCOMPARE(Find<QLabel>("Label9")->text(), QStringLiteral(u"1 kg = 5.6096E+35  eV/c²"));
+        QCOMPARE(Find<QLabel>("Label10")->text(), QStringLiteral(u"1 eV/c² = 1.7827E-36  kg"));
+
+        QTest::mouseClick(Find<QToolButton>("SpeedButton2"), Qt::LeftButton);
+        QVERIFY(!energy->isVisible());
+        QVERIFY(mass->isVisible());
+        QTest::mouseClick(Find<QToolButton>("SpeedButton9"), Qt::LeftButton);
+        QVERIFY(!mass->isVisible());
+    }
+
+    void theoryLinkChangesNothing()
+    {
+        Choose("RadioButton5");
+        SlideSpeedTo(70);
+        const QStringList before = Readouts();
+        auto* button = Find<QToolButton>("SpeedButton1");
+        QCOMPARE(button->toolTip(),
+                 QStringLiteral("Explanation of how this simulation works (pdf)"));
+        QToolButton* shown = frame->StandInFor(button);
+        QVERIFY(shown && shown->isVisible());
+        QTest::mouseClick(shown, Qt::LeftButton);
+        QCOMPARE(sink.opened,
+                 QList<QUrl>{QUrl(WebsiteAddress() +
+                                  QStringLiteral("/wp-content/uploads/2026/12/"
+                                                 "SRRelativisticMomentumAndEnergy.pdf"))});
+        QCOMPARE(Readouts(), before);
+        QCOMPARE(VisibleCharts(), QStringList{QStringLiteral("Chart5")});
+    }
+
+    void reopenedScreenStartsAfresh()
+    {
+        Choose("RadioButton1");
+        Choose("RadioButton9");
+        SlideSpeedTo(33);
+        QTest::mouseClick(Find<QToolButton>("SpeedButton2"), Qt::LeftButton);
+        QTest::mouseClick(Find<QToolButton>("SpeedButton9"), Qt::LeftButton);
+        Back();
+        OpenScreen();
+        VerifyStartState();
+    }
+};
+
+QTEST_MAIN(MomentumScreenTest)
+#include "tst_momentumscreen.moc"
