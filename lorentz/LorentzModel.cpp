@@ -1,0 +1,172 @@
+#include "lorentz/LorentzModel.h"
+
+#include "common/DisplayFormats.h"
+
+#include <cmath>
+
+namespace uSRLorentztransformations
+{
+
+double Beta = 0.0;
+double Gamma = 1.0;
+TransformMatrix ForwardTransform{};
+double TransformDeterminant = 1.0;
+TransformMatrix BackwardTransform{};
+SpacetimeEvent EventP;
+SpacetimeEvent EventQ;
+SpacetimeEvent EventPPrime;
+SpacetimeEvent EventQPrime;
+PixelPoint Origin;
+PixelPoint XPrimeFoot1;
+PixelPoint XPrimeFoot2;
+
+namespace
+{
+
+using Extended = long double;
+
+// Drag positions snap onto an axis or a light line when they are this close to it, in
+// diagram units (6 px at 100 px per unit).
+constexpr Extended kSnapTolerance = 0.06L;
+
+SpacetimeEvent Transformed(const TransformMatrix& m, const SpacetimeEvent& e)
+{
+    SpacetimeEvent result;
+    result.x = static_cast<double>(Extended(m[0][0]) * e.x + Extended(m[1][0]) * e.ct);
+    result.ct = static_cast<double>(Extended(m[0][1]) * e.x + Extended(m[1][1]) * e.ct);
+    return result;
+}
+
+// Rounds to hundredths with ties to even, the rounding mode the program runs in.
+double RoundedToHundredths(double value)
+{
+    return static_cast<double>(std::nearbyint(Extended(value) * 100.0L) / 100.0L);
+}
+
+std::string Shown(Extended interval)
+{
+    return FormatFixed(interval, 5, 2);
+}
+
+} // namespace
+
+void StoreStartEvents()
+{
+    EventP = {1.0, -2.0};
+    EventQ = {2.0, -1.0};
+}
+
+void VelocityStep(float sliderValue)
+{
+    Beta = static_cast<double>(RoundToDecimals(sliderValue, 2));
+    const Extended beta = Beta;
+    Gamma = static_cast<double>(1.0L / std::sqrt(1.0L - beta * beta));
+    const Extended gamma = Gamma;
+
+    TransformMatrix& m = ForwardTransform;
+    m[0][0] = Gamma;
+    m[0][1] = static_cast<double>(-beta * gamma);
+    m[1][0] = static_cast<double>(-beta * gamma);
+    m[1][1] = Gamma;
+    // Taken from the entries rather than assumed to be 1, so the inverse stays the exact
+    // inverse of the rounded entries.
+    TransformDeterminant =
+        static_cast<double>(Extended(m[0][0]) * m[1][1] - Extended(m[1][0]) * m[0][1]);
+    const Extended d = TransformDeterminant;
+    TransformMatrix& inverse = BackwardTransform;
+    inverse[0][0] = static_cast<double>(m[1][1] / d);
+    inverse[0][1] = static_cast<double>(-m[0][1] / d);
+    inverse[1][0] = static_cast<double>(-m[1][0] / d);
+    inverse[1][1] = static_cast<double>(m[0][0] / d);
+}
+
+void EventStep()
+{
+    EventPPrime = Transformed(ForwardTransform, EventP);
+    EventQPrime = Transformed(ForwardTransform, EventQ);
+}
+
+long double IntervalFromOrigin(const SpacetimeEvent& event)
+{
+    const Extended x = event.x;
+    const Extended ct = event.ct;
+    return x * x - ct * ct;
+}
+
+long double IntervalBetween(const SpacetimeEvent& a, const SpacetimeEvent& b)
+{
+    const Extended dx = Extended(a.x) - b.x;
+    const Extended dct = Extended(a.ct) - b.ct;
+    return dx * dx - dct * dct;
+}
+
+std::string ClassifyShownInterval(const std::string& shownInS)
+{
+    const Extended shown = ParseNumber(shownInS);
+    if (shown > 0)
+        return "Space-like";
+    if (shown < 0)
+        return "Time-like";
+    return "Light-like";
+}
+
+IntervalReadout IntervalStep(IntervalPair pair)
+{
+    IntervalReadout readout;
+    switch (pair) {
+    case IntervalPair::PO:
+        readout.inS = Shown(IntervalFromOrigin(EventP));
+        readout.inSPrime = Shown(IntervalFromOrigin(EventPPrime));
+        break;
+    case IntervalPair::QO:
+        readout.inS = Shown(IntervalFromOrigin(EventQ));
+        readout.inSPrime = Shown(IntervalFromOrigin(EventQPrime));
+        break;
+    case IntervalPair::PQ:
+        readout.inS = Shown(IntervalBetween(EventP, EventQ));
+        readout.inSPrime = Shown(IntervalBetween(EventPPrime, EventQPrime));
+        break;
+    }
+    readout.kind = ClassifyShownInterval(readout.inS);
+    return readout;
+}
+
+PixelPoint EventToPixel(const SpacetimeEvent& event, PixelPoint origin, float frequency)
+{
+    return {static_cast<float>(Extended(origin.X) + Extended(event.x) * frequency),
+            static_cast<float>(Extended(origin.Y) - Extended(event.ct) * frequency)};
+}
+
+PixelPoint MovingFramePointToPixel(long double xPrime, long double ctPrime, PixelPoint origin,
+                                   float frequency)
+{
+    const TransformMatrix& inverse = BackwardTransform;
+    const float x = static_cast<float>(inverse[0][0] * xPrime + inverse[1][0] * ctPrime);
+    const float ct = static_cast<float>(inverse[0][1] * xPrime + inverse[1][1] * ctPrime);
+    return {static_cast<float>(Extended(origin.X) + Extended(x) * frequency),
+            static_cast<float>(Extended(origin.Y) - Extended(ct) * frequency)};
+}
+
+SpacetimeEvent PlaceDraggedEvent(float& X, float& Y, PixelPoint origin, float frequency)
+{
+    double x = static_cast<double>((Extended(X) - origin.X) / frequency);
+    double ct = static_cast<double>(-(Extended(Y) - origin.Y) / frequency);
+    x = RoundedToHundredths(x);
+    ct = RoundedToHundredths(ct);
+
+    if (std::fabs(Extended(x)) <= kSnapTolerance)
+        x = 0.0;
+    if (std::fabs(Extended(ct)) <= kSnapTolerance)
+        ct = 0.0;
+    // Only ct moves onto a light line, so the x the user chose is kept.
+    if (std::fabs(Extended(ct) - x) <= kSnapTolerance)
+        ct = x;
+    else if (std::fabs(Extended(ct) + x) <= kSnapTolerance)
+        ct = -x;
+
+    X = static_cast<float>(Extended(x) * frequency + origin.X);
+    Y = static_cast<float>(Extended(origin.Y) - Extended(ct) * frequency);
+    return {ct, x};
+}
+
+} // namespace uSRLorentztransformations

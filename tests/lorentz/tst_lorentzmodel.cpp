@@ -1,0 +1,172 @@
+#include "lorentz/LorentzModel.h"
+
+#include <QTest>
+#include <cmath>
+
+using namespace uSRLorentztransformations;
+
+namespace
+{
+// Equal to twelve significant digits, the precision the reference values are given in.
+bool SameTo12Digits(double actual, double expected)
+{
+    return std::fabs(actual - expected) <= 5e-12 * std::max(1.0, std::fabs(expected));
+}
+} // namespace
+
+#define COMPARE12(actual, expected)                                                                \
+    QVERIFY2(SameTo12Digits(actual, expected),                                                     \
+             qPrintable(QString::number(actual, 'g', 17) + QStringLiteral(" vs ") +                \
+                        QString::number(expected, 'g', 17)))
+
+class LorentzModelTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { StoreStartEvents(); }
+
+    void startState()
+    {
+        VelocityStep(0.2f);
+        EventStep();
+        QCOMPARE(Beta, 0.2);
+        COMPARE12(Gamma, 1.02062072616);
+        COMPARE12(EventPPrime.ct, 1.42886901662);
+        COMPARE12(EventPPrime.x, -2.24536559755);
+        COMPARE12(EventQPrime.ct, 2.24536559755);
+        COMPARE12(EventQPrime.x, -1.42886901662);
+        QCOMPARE(double(IntervalBetween(EventPPrime, EventQPrime)), 0.0);
+
+        const IntervalReadout po = IntervalStep(IntervalPair::PO);
+        const IntervalReadout qo = IntervalStep(IntervalPair::QO);
+        const IntervalReadout pq = IntervalStep(IntervalPair::PQ);
+        QCOMPARE(po.inS, std::string("3.00"));
+        QCOMPARE(po.inSPrime, std::string("3.00"));
+        QCOMPARE(po.kind, std::string("Space-like"));
+        QCOMPARE(qo.inS, std::string("-3.00"));
+        QCOMPARE(qo.inSPrime, std::string("-3.00"));
+        QCOMPARE(qo.kind, std::string("Time-like"));
+        QCOMPARE(pq.inS, std::string("0.00"));
+        QCOMPARE(pq.inSPrime, std::string("0.00"));
+        QCOMPARE(pq.kind, std::string("Light-like"));
+    }
+
+    void velocityExtremes_data()
+    {
+        QTest::addColumn<float>("slider");
+        QTest::addColumn<double>("beta");
+        QTest::addColumn<double>("gamma");
+        QTest::addColumn<double>("forwardOffDiagonal");
+        QTest::newRow("at rest") << 0.0f << 0.0 << 1.0 << 0.0;
+        QTest::newRow("fastest forward") << 0.99f << 0.99 << 7.08881205008 << -7.01792392958;
+        QTest::newRow("fastest backward") << -0.99f << -0.99 << 7.08881205008 << 7.01792392958;
+        QTest::newRow("slider single 0.95") << 0.95f << 0.95 << 3.20256307610 << -3.04243492229;
+    }
+
+    void velocityExtremes()
+    {
+        QFETCH(float, slider);
+        QFETCH(double, beta);
+        QFETCH(double, gamma);
+        QFETCH(double, forwardOffDiagonal);
+        VelocityStep(slider);
+        QCOMPARE(Beta, beta);
+        COMPARE12(Gamma, gamma);
+        COMPARE12(ForwardTransform[0][0], gamma);
+        COMPARE12(ForwardTransform[1][1], gamma);
+        COMPARE12(ForwardTransform[0][1], forwardOffDiagonal);
+        COMPARE12(ForwardTransform[1][0], forwardOffDiagonal);
+        COMPARE12(BackwardTransform[0][0], gamma);
+        COMPARE12(BackwardTransform[0][1], -forwardOffDiagonal);
+        COMPARE12(BackwardTransform[1][0], -forwardOffDiagonal);
+        QVERIFY(std::fabs(TransformDeterminant - 1.0) < 1e-13);
+
+        // The inverse undoes the forward transformation.
+        EventStep();
+        const SpacetimeEvent back{double((long double)BackwardTransform[0][1] * EventPPrime.x +
+                                         (long double)BackwardTransform[1][1] * EventPPrime.ct),
+                                  double((long double)BackwardTransform[0][0] * EventPPrime.x +
+                                         (long double)BackwardTransform[1][0] * EventPPrime.ct)};
+        QVERIFY(std::fabs(back.ct - EventP.ct) < 1e-12);
+        QVERIFY(std::fabs(back.x - EventP.x) < 1e-12);
+        if (beta == 0.0) {
+            QCOMPARE(EventPPrime.ct, EventP.ct);
+            QCOMPARE(EventPPrime.x, EventP.x);
+        }
+    }
+
+    // The kind follows the interval as shown with two decimals, not the exact value.
+    void classificationUsesShownValue_data()
+    {
+        QTest::addColumn<double>("ct");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("0.0049 shows as zero") << 0.0 << 0.07 << "0.00"
+                                              << "Light-like";
+        QTest::newRow("0.0064 rounds up") << 0.0 << 0.08 << "0.01"
+                                          << "Space-like";
+        QTest::newRow("-0.0064 rounds down") << 0.08 << 0.0 << "-0.01"
+                                             << "Time-like";
+        QTest::newRow("-0.0049 shows without sign") << 0.07 << 0.0 << "0.00"
+                                                    << "Light-like";
+        QTest::newRow("on the light line") << -1.5 << 1.5 << "0.00"
+                                           << "Light-like";
+    }
+
+    void classificationUsesShownValue()
+    {
+        QFETCH(double, ct);
+        QFETCH(double, x);
+        QFETCH(QString, shown);
+        QFETCH(QString, kind);
+        VelocityStep(0.2f);
+        EventP = {ct, x};
+        EventStep();
+        const IntervalReadout readout = IntervalStep(IntervalPair::PO);
+        QCOMPARE(QString::fromStdString(readout.inS), shown);
+        QCOMPARE(QString::fromStdString(readout.kind), kind);
+    }
+
+    // Offsets from O in pixels at 100 px per unit; Y grows downward.
+    void draggedEventsRoundAndSnap_data()
+    {
+        QTest::addColumn<float>("dx");
+        QTest::addColumn<float>("dy");
+        QTest::addColumn<double>("ct");
+        QTest::addColumn<double>("x");
+        QTest::newRow("near the ct axis") << 4.0f << -50.0f << 0.5 << 0.0;
+        QTest::newRow("onto the light line ct = x") << 100.0f << -104.0f << 1.0 << 1.0;
+        QTest::newRow("onto the light line ct = -x") << 100.0f << 96.0f << -1.0 << 1.0;
+        QTest::newRow("x axis first, then too far from a light line")
+            << 107.0f << 3.0f << 0.0 << 1.07;
+        QTest::newRow("exactly 6 px from the ct axis") << 6.0f << -150.0f << 1.5 << 0.0;
+        QTest::newRow("7 px from the ct axis stays") << 7.0f << -150.0f << 1.5 << 0.07;
+        QTest::newRow("half pixel ties to even") << 12.5f << -200.0f << 2.0 << 0.12;
+        QTest::newRow("another half pixel goes to the even hundredth")
+            << -37.5f << -200.0f << 2.0 << -0.38;
+        QTest::newRow("near O") << 2.0f << 3.0f << 0.0 << 0.0;
+    }
+
+    void draggedEventsRoundAndSnap()
+    {
+        QFETCH(float, dx);
+        QFETCH(float, dy);
+        QFETCH(double, ct);
+        QFETCH(double, x);
+        const PixelPoint origin{300.0f, 300.0f};
+        float X = origin.X + dx;
+        float Y = origin.Y + dy;
+        const SpacetimeEvent event = PlaceDraggedEvent(X, Y, origin, 100.0f);
+        QCOMPARE(event.ct, ct);
+        QCOMPARE(event.x, x);
+        // The marker is handed back exactly onto the snapped event.
+        const PixelPoint onEvent = EventToPixel(event, origin, 100.0f);
+        QCOMPARE(X, onEvent.X);
+        QCOMPARE(Y, onEvent.Y);
+    }
+};
+
+QTEST_APPLESS_MAIN(LorentzModelTest)
+#include "tst_lorentzmodel.moc"
