@@ -2,22 +2,70 @@
 
 #include "toolkit/SimulationFrame.h"
 
-class QToolButton;
+#include <QStyle>
+#include <memory>
 
-// The screen of the Lorentz transformations in the Minkowski spacetime simulation.
+class FloatColumn;
+class PlotLabel;
+class QPainter;
+
+namespace Ui
+{
+class TFrameLorentztransformations;
+}
+
+// The screen of the Lorentz transformations in the Minkowski spacetime: the velocity of
+// S', the events P and Q in both frames, their spacetime intervals, both transformation
+// matrices and the Minkowski diagram in which P and Q are dragged.
 class TFrameLorentztransformations : public SimulationFrame
 {
     Q_OBJECT
 
 public:
     explicit TFrameLorentztransformations(QWidget* owner);
+    ~TFrameLorentztransformations() override;
 
 public Q_SLOTS:
-    void FrameResized();
+    void TrackBar3Tracking();
+    void SP1Track(float& X, float& Y);
+    void SP3Track(float& X, float& Y);
+    void SpeedButton5Click();
     void SpeedButton1Click();
+    void FrameResized();
+    void ForwardLorentzDrawColumnCell(QPainter* Canvas, FloatColumn* Column, const QRectF& Bounds,
+                                      int Row, const QString& Value, QStyle::State State);
+    void PlotGrid1Paint(QPainter* Canvas, const QRectF& ARect);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void CreateDiagramLabels();
     void InitializeFrame();
+    void UpdateDiagram();
 
-    QToolButton* SpeedButton1;
+    std::unique_ptr<Ui::TFrameLorentztransformations> ui;
+
+    // The diagram's labels, painted by the plot grid.
+    PlotLabel* Label1 = nullptr;
+    PlotLabel* Label2 = nullptr;
+    PlotLabel* Label15 = nullptr;
+    PlotLabel* Label19 = nullptr;
+    PlotLabel* Label20 = nullptr;
+    PlotLabel* Label24 = nullptr;
+    PlotLabel* Label25 = nullptr;
+    PlotLabel* Label27 = nullptr;
+    PlotLabel* Label28 = nullptr;
+    PlotLabel* Label30 = nullptr;
+    PlotLabel* Label31 = nullptr;
+    PlotLabel* Label32 = nullptr;
+    PlotLabel* Label33 = nullptr;
+    PlotLabel* Label34 = nullptr;
+    PlotLabel* Label35 = nullptr;
+    PlotLabel* Label36 = nullptr;
+    PlotLabel* Label46 = nullptr;
+    PlotLabel* Label58 = nullptr;
+    PlotLabel* Label59 = nullptr;
+    PlotLabel* Label79 = nullptr;
+    PlotLabel* Label90 = nullptr;
 };

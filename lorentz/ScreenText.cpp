@@ -1,0 +1,74 @@
+#include "lorentz/ScreenText.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+void DrawAligned(QPainter& painter, const QRectF& box, Qt::Alignment alignment,
+                 QStaticText& laidOut, QFont& laidOutFont, const QString& text)
+{
+    const QFont font = painter.font();
+    // A laid-out text draws its underline only under part of the text, so the text is
+    // laid out without one and the underline is drawn here.
+    QFont plain = font;
+    plain.setUnderline(false);
+    if (laidOut.text() != text || laidOutFont != font) {
+        laidOut.setTextFormat(Qt::PlainText);
+        laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
+        laidOut.setText(text);
+        laidOutFont = font;
+        laidOut.prepare(QTransform(), plain);
+    }
+    const QSizeF size = laidOut.size();
+    qreal x = box.left();
+    if (alignment & Qt::AlignHCenter)
+        x = box.left() + (box.width() - size.width()) / 2;
+    else if (alignment & Qt::AlignRight)
+        x = box.right() - size.width();
+    qreal y = box.top() + (box.height() - size.height()) / 2;
+    if (alignment & Qt::AlignTop)
+        y = box.top();
+    else if (alignment & Qt::AlignBottom)
+        y = box.bottom() - size.height();
+    painter.setFont(plain);
+    painter.drawStaticText(QPointF(x, y), laidOut);
+    painter.setFont(font);
+    if (font.underline() && !text.isEmpty()) {
+        const QFontMetricsF metrics(font);
+        const qreal line = std::max<qreal>(1.0, metrics.lineWidth());
+        const qreal under = std::round(y + metrics.ascent() + metrics.underlinePos());
+        painter.fillRect(QRectF(std::round(x), under, std::round(size.width()), line),
+                         painter.pen().color());
+    }
+}
+
+StaticLabel::StaticLabel(QWidget* parent) : QLabel(parent) {}
+
+void StaticLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    DrawAligned(painter, QRectF(contentsRect()), alignment(), laidOut_, laidOutFont_, text());
+}
+
+ReadoutEdit::ReadoutEdit(QWidget* parent) : QLineEdit(parent) {}
+
+void ReadoutEdit::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect box = rect();
+    const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
+    painter.fillRect(box, palette().color(group, isEnabled() ? QPalette::Base : QPalette::Window));
+    // Four one-pixel rectangles: solid fills are far cheaper than stroking a frame.
+    const QColor edge = palette().color(QPalette::Mid);
+    painter.fillRect(QRect(box.left(), box.top(), box.width(), 1), edge);
+    painter.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), edge);
+    painter.fillRect(QRect(box.left(), box.top(), 1, box.height()), edge);
+    painter.fillRect(QRect(box.right(), box.top(), 1, box.height()), edge);
+    painter.setFont(font());
+    painter.setPen(palette().color(group, QPalette::Text));
+    DrawAligned(painter, QRectF(box.adjusted(3, 0, -3, 0)), alignment(), laidOut_, laidOutFont_,
+                text());
+}

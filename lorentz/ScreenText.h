@@ -1,0 +1,48 @@
+#pragma once
+
+// Text widgets for a screen that repaints often. A drag or a slider step repaints the
+// readouts many times a second while their look never changes; these keep each text's
+// layout between paints and draw a plain frame, where the desktop style would shape the
+// text again and draw rounded, shaded panels on every paint.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QStaticText>
+
+// Draws a one-line text aligned in a box, laying it out again only when the text or the
+// painter's font differs from the last time.
+void DrawAligned(QPainter& painter, const QRectF& box, Qt::Alignment alignment,
+                 QStaticText& laidOut, QFont& laidOutFont, const QString& text);
+
+// A one-line label.
+class StaticLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit StaticLabel(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QStaticText laidOut_;
+    QFont laidOutFont_;
+};
+
+// A display-only edit field: a framed box showing its text, in the text colour of its
+// palette also when disabled.
+class ReadoutEdit : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit ReadoutEdit(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QStaticText laidOut_;
+    QFont laidOutFont_;
+};

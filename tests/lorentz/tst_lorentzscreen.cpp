@@ -1,0 +1,633 @@
+// Mouse events go through the window system, as a user's do: the press picks the widget
+// under the pointer and the moves reach the point that grabbed the mouse.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "app/Unit1.h"
+#include "lorentz/LorentzModel.h"
+#include "lorentz/StringGrid.h"
+#include "toolkit/OpenDocument.h"
+#include "toolkit/PlotGrid.h"
+#include "toolkit/SelectionPoint.h"
+#include "toolkit/SimulationFrame.h"
+#include "toolkit/TrackBar.h"
+
+#include <QDesktopServices>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTest>
+#include <QToolButton>
+#include <cmath>
+#include <memory>
+
+namespace
+{
+constexpr int kLorentzRow = 1;
+const QColor kBisque = QColor::fromRgba(0xFFFFE4C4);
+
+QStringList Texts(std::initializer_list<const char*> texts)
+{
+    QStringList list;
+    for (const char* text : texts)
+        list << QString::fromUtf8(text);
+    return list;
+}
+} // namespace
+
+// Collects the addresses the screen asks the desktop to open, in place of a browser.
+class UrlSink : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public Q_SLOTS:
+    void Open(const QUrl& url) { opened << url; }
+};
+
+class LorentzScreenTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> form;
+    UrlSink sink;
+
+    SimulationFrame* Frame() const { return Unit1::CurrentSimulation; }
+
+    template <typename T>
+    T* Find(const char* name) const
+    {
+        T* child = Frame()->findChild<T*>(QLatin1String(name));
+        if (!child)
+            qFatal("missing component %s", name);
+        return child;
+    }
+
+    QString Shown(const char* name) const
+    {
+        if (auto* edit = Frame()->findChild<QLineEdit*>(QLatin1String(name)))
+            return edit->text();
+        return Find<QLabel>(name)->text();
+    }
+    PlotGrid* Plot() const { return Find<PlotGrid>("PlotGrid1"); }
+    QPointF At(const char* name) const { return Find<SelectionPoint>(name)->position(); }
+    QPointF LabelAt(const char* name) const { return Find<PlotLabel>(name)->position(); }
+    QPointF Origin() const { return At("SelectionPointOx"); }
+    TrackBar* Slider() const { return Find<TrackBar>("TrackBar3"); }
+
+    void OpenScreen()
+    {
+        QListWidget* menu = form->findChild<QListWidget*>(QStringLiteral("ListBox2"));
+        const QRect row = menu->visualItemRect(menu->item(kLorentzRow));
+        QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, row.center());
+        QVERIFY(Frame());
+        QCOMPARE(Frame()->objectName(), QStringLiteral("FrameLorentztransformations"));
+    }
+
+    // The window position of a plot pixel.
+    QPoint InWindow(const QPointF& plotPixel) const
+    {
+        return Plot()->mapTo(form.get(), QPointF(plotPixel)).toPoint();
+    }
+
+    // Drags a marker by its grip with the mouse to a position given in plot pixels.
+    void Drag(const char* marker, const QPointF& target)
+    {
+        const QPoint grip = InWindow(At(marker));
+        QWindow* window = form->windowHandle();
+        QTest::mousePress(window, Qt::LeftButton, {}, grip);
+        QTest::mouseMove(window, (grip + InWindow(target)) / 2);
+        QTest::mouseMove(window, InWindow(target));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, InWindow(target));
+    }
+
+    static bool Near(const QPointF& actual, const QPointF& expected, double tolerance = 0.005)
+    {
+        return std::fabs(actual.x() - expected.x()) <= tolerance &&
+               std::fabs(actual.y() - expected.y()) <= tolerance;
+    }
+
+    static QString Describe(const QPointF& p)
+    {
+        return QStringLiteral("(%1, %2)").arg(p.x(), 0, 'f', 3).arg(p.y(), 0, 'f', 3);
+    }
+
+    void VerifyAt(const QPointF& actual, const QPointF& expected, double tolerance = 0.005)
+    {
+        QVERIFY2(Near(actual, expected, tolerance),
+                 qPrintable(Describe(actual) + QStringLiteral(" expected ") + Describe(expected)));
+    }
+
+    QStringList GridShown(const char* name) const
+    {
+        const StringGrid* grid = Find<StringGrid>(name);
+        return {grid->ShownText(0, 0), grid->ShownText(1, 0), grid->ShownText(0, 1),
+                grid->ShownText(1, 1)};
+    }
+
+    // Gives the plot the side asked for by sizing the screen, as a shorter window would.
+    void SizePlot(int side)
+    {
+        Frame()->resize(Frame()->width(), side + 16 + 48);
+        QCOMPARE(Plot()->size(), QSize(side, side));
+    }
+
+    QImage Screen() const { return form->grab().toImage(); }
+
+    // Whether the screen shows crimson close to a pixel of the plot.
+    bool CrimsonNear(const QImage& screen, const QPointF& plotPixel) const
+    {
+        const QPoint centre = InWindow(plotPixel);
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                // Anti-aliased edges mix crimson with what lies below; it stays clearly red.
+                const QColor c = screen.pixelColor(centre + QPoint(dx, dy));
+                if (c.red() > 150 && c.red() - c.green() > 50 && c.red() - c.blue() > 30)
+                    return true;
+            }
+        return false;
+    }
+
+    // The share of the points of a segment inside the plot that show crimson.
+    double CrimsonAlong(const QImage& screen, const QPointF& from, const QPointF& to) const
+    {
+        constexpr int kSamples = 60;
+        const QRectF inside = QRectF(Plot()->rect()).adjusted(2, 2, -2, -2);
+        int hits = 0;
+        int seen = 0;
+        for (int i = 1; i < kSamples; ++i) {
+            const QPointF p = from + (to - from) * (double(i) / kSamples);
+            if (!inside.contains(p))
+                continue;
+            ++seen;
+            hits += CrimsonNear(screen, p);
+        }
+        return seen == 0 ? 0.0 : double(hits) / seen;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &sink, "Open");
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &sink, "Open");
+    }
+
+    void cleanupTestCase()
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    }
+
+    void init()
+    {
+        // A handler the layout names but the screen lacks would only show as a warning.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("QObject::connect|No such slot")));
+        sink.opened.clear();
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        OpenScreen();
+    }
+
+    void cleanup() { form.reset(); }
+
+    void startState_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        const auto row = [](const char* field, const QString& text) {
+            QTest::newRow(field) << QString::fromLatin1(field) << text;
+        };
+        row("Edit4", QStringLiteral(" v = 0.20 c"));
+        row("Edit21", QStringLiteral("γ = 1.02"));
+        row("Edit34", QStringLiteral("β = v/c =  0.20"));
+        row("Edit6", QStringLiteral("1.00"));
+        row("Edit5", QStringLiteral("-2.00"));
+        row("Edit36", QStringLiteral("2.00"));
+        row("Edit35", QStringLiteral("-1.00"));
+        row("Edit2", QStringLiteral("1.43"));
+        row("Edit1", QStringLiteral("-2.25"));
+        row("Edit40", QStringLiteral("2.25"));
+        row("Edit39", QStringLiteral("-1.43"));
+        row("Edit30", QStringLiteral("3.00"));
+        row("Edit31", QStringLiteral("3.00"));
+        row("Label113", QStringLiteral("Space-like"));
+        row("Edit47", QStringLiteral("-3.00"));
+        row("Edit48", QStringLiteral("-3.00"));
+        row("Label114", QStringLiteral("Time-like"));
+        row("Edit43", QStringLiteral("0.00"));
+        row("Edit44", QStringLiteral("0.00"));
+        row("Label17", QStringLiteral("Light-like"));
+        row("Label48", QStringLiteral("Lorentz Factor, γ : "));
+        row("Label60", QStringLiteral("Relative Velocity, β :"));
+        row("Label5", QStringLiteral("Movig Frame S′"));
+        row("Label8", QStringLiteral("ct′"));
+        row("Label9", QStringLiteral("x′"));
+        row("Label12", QStringLiteral("Rest Frame S - Δs²"));
+        row("Label11", QStringLiteral("Moving Frame S′ - Δs′²"));
+    }
+
+    void startState()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QCOMPARE(Shown(field.toLatin1().constData()), text);
+    }
+
+    void startLayout()
+    {
+        QCOMPARE(Slider()->value(), 0.2);
+        QCOMPARE(Find<QGroupBox>("GroupBox2")->title(),
+                 QStringLiteral("Velocity of the Moving Frame S′"));
+        QCOMPARE(Find<QGroupBox>("GroupBox7")->title(),
+                 QStringLiteral("Spacetime intervals:    Δs² = -(cΔt)² + Δx²"));
+        QVERIFY(!Find<QLineEdit>("Edit4")->isEnabled());
+        QVERIFY(Find<QGroupBox>("GroupBox3")->isVisible());
+
+        QCOMPARE(GridShown("ForwardMatrix"), Texts({"1.02", "-0.20", "-0.20", "1.02"}));
+        QCOMPARE(GridShown("BackwardMatrix"), Texts({"1.02", "0.20", "0.20", "1.02"}));
+        QCOMPARE(Find<StringGrid>("ForwardMatrix")->Cells(0, 0),
+                 QStringLiteral("1.02062072615966"));
+        QCOMPARE(GridShown("ForwardLorentz"), Texts({"ɣ", "-βɣ", "-βɣ", "ɣ"}));
+        QCOMPARE(GridShown("BackwardLorentz"), Texts({"ɣ", "βɣ", "βɣ", "ɣ"}));
+        QCOMPARE(Find<FloatColumn>("FloatColumn19")->header(), QStringLiteral("Λ : S → S′"));
+        QCOMPARE(Find<FloatColumn>("FloatColumn21")->header(), QStringLiteral("Λ⁻¹: S′ → S"));
+        QCOMPARE(Find<FloatColumn>("FloatColumn1")->header(), QStringLiteral("Λ : S → S′"));
+        QCOMPARE(Find<FloatColumn>("FloatColumn3")->header(), QStringLiteral("Λ⁻¹: S′ → S"));
+        QCOMPARE(Find<FloatColumn>("FloatColumn20")->header(), QString());
+
+        const QStringList diagramTexts =
+            Texts({"S′", "ct′", "x′", "O=O′", "t′=1", "t′=2", "x′=1", "x′=2"});
+        const char* const diagramLabels[] = {"Label79", "Label58", "Label24", "Label2",
+                                             "Label1",  "Label28", "Label27", "Label30"};
+        for (int i = 0; i < diagramTexts.size(); ++i)
+            QCOMPARE(Find<PlotLabel>(diagramLabels[i])->text(), diagramTexts[i]);
+        for (const char* anchor :
+             {"SPX1Eq0", "SPX1Eq1", "SPX1Eq2", "SPT1Eq0", "SPT1Eq1", "SPT1Eq2"})
+            QVERIFY(Find<SelectionPoint>(anchor)->isHidden());
+        QVERIFY(Find<SelectionPoint>("SP1")->isVisible());
+        QVERIFY(!Find<SelectionPoint>("SelectionPointOx")->isEnabled());
+        QCOMPARE(Find<SelectionPoint>("SP1")->cursor().shape(), Qt::PointingHandCursor);
+
+        // Every Greek letter, prime and arrow shown has a glyph in the font it is shown in,
+        // so none of them comes out as a box.
+        const QString symbols = QStringLiteral("γβɣΛ⁻¹′→Δ²");
+        for (const QWidget* widget : {static_cast<QWidget*>(Find<QLabel>("Label48")),
+                                      static_cast<QWidget*>(Find<QLineEdit>("Edit21"))}) {
+            const QFontMetrics metrics(widget->font());
+            for (const QChar symbol : symbols)
+                QVERIFY2(metrics.inFont(symbol), qPrintable(QString(symbol)));
+        }
+        const QFontMetrics labelMetrics(Find<PlotLabel>("Label79")->font());
+        QVERIFY(labelMetrics.inFont(QChar(0x2032)));
+
+        // The frame lays itself out for the host panel: the plot is square, 8 px below the
+        // column's top and centred right of it.
+        QCOMPARE(Frame()->size(), QSize(1280, 752));
+        QCOMPARE(Find<QWidget>("Panel4")->geometry(), QRect(0, 0, 440, 704));
+        QCOMPARE(Find<QWidget>("Panel1")->geometry(), QRect(516, 8, 688, 688));
+        QCOMPARE(Find<QWidget>("ToolBar4")->geometry(), QRect(0, 704, 1280, 48));
+        VerifyAt(Origin(), QPointF(344, 344));
+        VerifyAt(At("SP1"), QPointF(144, 244));
+        VerifyAt(At("SP3"), QPointF(244, 144));
+        VerifyAt(LabelAt("Label25"), At("SP1"));
+        VerifyAt(LabelAt("Label90"), At("SP3"));
+    }
+
+    void sliderEnds_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("velocity");
+        QTest::addColumn<QStringList>("forward");
+        QTest::addColumn<QStringList>("backward");
+        QTest::newRow("left end") << int(Qt::Key_Home) << QStringLiteral(" v = -0.99 c")
+                                  << Texts({"7.09", "7.02", "7.02", "7.09"})
+                                  << Texts({"7.09", "-7.02", "-7.02", "7.09"});
+        QTest::newRow("right end")
+            << int(Qt::Key_End) << QStringLiteral(" v = 0.99 c")
+            << Texts({"7.09", "-7.02", "-7.02", "7.09"}) << Texts({"7.09", "7.02", "7.02", "7.09"});
+    }
+
+    void sliderEnds()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, velocity);
+        QFETCH(QStringList, forward);
+        QFETCH(QStringList, backward);
+        QTest::keyClick(Slider(), Qt::Key(key));
+        QCOMPARE(Shown("Edit4"), velocity);
+        QCOMPARE(Shown("Edit21"), QStringLiteral("γ = 7.09"));
+        QCOMPARE(GridShown("ForwardMatrix"), forward);
+        QCOMPARE(GridShown("BackwardMatrix"), backward);
+        // The interval is the same in both frames, whatever the velocity.
+        QCOMPARE(Shown("Edit31"), QStringLiteral("3.00"));
+        QCOMPARE(Shown("Edit48"), QStringLiteral("-3.00"));
+        QCOMPARE(Shown("Edit44"), QStringLiteral("0.00"));
+    }
+
+    void sliderStepsByKeys()
+    {
+        QTest::keyClick(Slider(), Qt::Key_Right);
+        QCOMPARE(Shown("Edit4"), QStringLiteral(" v = 0.21 c"));
+        QCOMPARE(Shown("Edit34"), QStringLiteral("β = v/c =  0.21"));
+        QTest::keyClick(Slider(), Qt::Key_PageDown);
+        QCOMPARE(Shown("Edit4"), QStringLiteral(" v = 0.11 c"));
+        QCOMPARE(uSRLorentztransformations::Beta, 0.11);
+    }
+
+    // Offsets from O in screen pixels (y downward) where the mouse lets go of P.
+    void dragP_data()
+    {
+        QTest::addColumn<QPoint>("offset");
+        QTest::addColumn<QString>("ct");
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QPointF>("landing");
+        QTest::addColumn<QString>("interval");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("onto the ct axis") << QPoint(4, -50) << "0.50"
+                                          << "0.00" << QPointF(0, -50) << "-0.25"
+                                          << "Time-like";
+        QTest::newRow("onto the light line ct = x") << QPoint(100, -104) << "1.00"
+                                                    << "1.00" << QPointF(100, -100) << "0.00"
+                                                    << "Light-like";
+        QTest::newRow("onto the light line ct = -x") << QPoint(100, 96) << "-1.00"
+                                                     << "1.00" << QPointF(100, 100) << "0.00"
+                                                     << "Light-like";
+        QTest::newRow("onto the x axis only") << QPoint(107, 3) << "0.00"
+                                              << "1.07" << QPointF(107, 0) << "1.14"
+                                              << "Space-like";
+        QTest::newRow("tiny interval shows zero") << QPoint(7, 0) << "0.00"
+                                                  << "0.07" << QPointF(7, 0) << "0.00"
+                                                  << "Light-like";
+        QTest::newRow("tiny interval rounds up") << QPoint(8, 0) << "0.00"
+                                                 << "0.08" << QPointF(8, 0) << "0.01"
+                                                 << "Space-like";
+        QTest::newRow("tiny time-like interval") << QPoint(0, -8) << "0.08"
+                                                 << "0.00" << QPointF(0, -8) << "-0.01"
+                                                 << "Time-like";
+    }
+
+    void dragP()
+    {
+        QFETCH(QPoint, offset);
+        QFETCH(QString, ct);
+        QFETCH(QString, x);
+        QFETCH(QPointF, landing);
+        QFETCH(QString, interval);
+        QFETCH(QString, kind);
+        Drag("SP1", Origin() + offset);
+        QCOMPARE(Shown("Edit6"), ct);
+        QCOMPARE(Shown("Edit5"), x);
+        VerifyAt(At("SP1"), Origin() + landing);
+        VerifyAt(LabelAt("Label25"), Origin() + landing);
+        QCOMPARE(Shown("Edit30"), interval);
+        QCOMPARE(Shown("Label113"), kind);
+        // Q stays where it was.
+        QCOMPARE(Shown("Edit36"), QStringLiteral("2.00"));
+        QCOMPARE(Shown("Edit35"), QStringLiteral("-1.00"));
+    }
+
+    void dragQ()
+    {
+        Drag("SP3", Origin() + QPointF(-150, -150));
+        QCOMPARE(Shown("Edit36"), QStringLiteral("1.50"));
+        QCOMPARE(Shown("Edit35"), QStringLiteral("-1.50"));
+        QCOMPARE(Shown("Edit47"), QStringLiteral("0.00"));
+        QCOMPARE(Shown("Label114"), QStringLiteral("Light-like"));
+        // P = (1, -2) and Q = (1.5, -1.5): 0.25 - 0.25.
+        QCOMPARE(Shown("Edit43"), QStringLiteral("0.00"));
+        // Seen from S', Q has moved too.
+        QCOMPARE(Shown("Edit40"), QStringLiteral("1.84"));
+        QCOMPARE(Shown("Edit39"), QStringLiteral("-1.84"));
+        QCOMPARE(Shown("Edit5"), QStringLiteral("-2.00"));
+    }
+
+    void dragStaysInsideThePlot()
+    {
+        const QPoint grip = InWindow(At("SP1"));
+        QWindow* window = form->windowHandle();
+        QTest::mousePress(window, Qt::LeftButton, {}, grip);
+        // Far past the top-left corner of the plot, out over the column of readouts.
+        QTest::mouseMove(window, InWindow(QPointF(-200, -30)));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, InWindow(QPointF(-200, -30)));
+        VerifyAt(At("SP1"), QPointF(0, 0));
+        QCOMPARE(Shown("Edit5"), QStringLiteral("-3.44"));
+        QCOMPARE(Shown("Edit6"), QStringLiteral("3.44"));
+        QCOMPARE(Shown("Label113"), QStringLiteral("Light-like"));
+    }
+
+    // With an odd plot side O lies between pixels, so the mouse lands on half pixels.
+    void dragOnHalfPixels()
+    {
+        form->resize(1280, 801);
+        QCOMPARE(Plot()->size(), QSize(689, 689));
+        VerifyAt(Origin(), QPointF(344.5, 344.5));
+        Drag("SP1", Origin() + QPointF(12.5, -99.5));
+        QCOMPARE(Shown("Edit5"), QStringLiteral("0.12"));
+        VerifyAt(At("SP1"), QPointF(356.5, At("SP1").y()));
+        Drag("SP1", Origin() + QPointF(-37.5, -99.5));
+        QCOMPARE(Shown("Edit5"), QStringLiteral("-0.38"));
+    }
+
+    void diagramGeometry_data()
+    {
+        QTest::addColumn<double>("beta");
+        QTest::addColumn<QList<QPointF>>("tops");  // SPX1Eq0, SPX1Eq1, SPX1Eq2
+        QTest::addColumn<QList<QPointF>>("sides"); // SPT1Eq0, SPT1Eq1, SPT1Eq2
+        QTest::addColumn<QList<QPointF>>("feet");  // XPrimeFoot1, XPrimeFoot2
+        QTest::addColumn<QList<QPointF>>("times"); // T1, T2, where ct' = 1 and 2 meet x' = 0
+        QTest::newRow("at rest") << 0.0 << QList<QPointF>{{300, 0}, {400, 0}, {500, 0}}
+                                 << QList<QPointF>{{600, 300}, {600, 200}, {600, 100}}
+                                 << QList<QPointF>{{400, 300}, {500, 300}}
+                                 << QList<QPointF>{{300, 200}, {300, 100}};
+        QTest::newRow("half c forward") << 0.5 << QList<QPointF>{{450, 0}, {536.60, 0}, {623.21, 0}}
+                                        << QList<QPointF>{{600, 150}, {600, 63.40}, {600, -23.21}}
+                                        << QList<QPointF>{{415.47, 242.26}, {530.94, 184.53}}
+                                        << QList<QPointF>{{357.74, 184.53}, {415.47, 69.06}};
+        QTest::newRow("half c backward")
+            << -0.5 << QList<QPointF>{{150, 0}, {63.40, 0}, {-23.21, 0}}
+            << QList<QPointF>{{0, 150}, {0, 63.40}, {0, -23.21}}
+            << QList<QPointF>{{184.53, 242.26}, {69.06, 184.53}}
+            << QList<QPointF>{{242.26, 184.53}, {184.53, 69.06}};
+        QTest::newRow("near c") << 0.99 << QList<QPointF>{{597, 0}, {611.11, 0}, {625.21, 0}}
+                                << QList<QPointF>{{600, 3}, {600, -11.11}, {600, -25.21}}
+                                << QList<QPointF>{{1008.88, -401.79}, {1717.76, -1103.58}}
+                                << QList<QPointF>{{1001.79, -408.88}, {1703.58, -1117.76}};
+    }
+
+    // Where the S' axes, their calibration lines and their labels go on a 600 px plot.
+    void diagramGeometry()
+    {
+        QFETCH(double, beta);
+        QFETCH(QList<QPointF>, tops);
+        QFETCH(QList<QPointF>, sides);
+        QFETCH(QList<QPointF>, feet);
+        QFETCH(QList<QPointF>, times);
+        SizePlot(600);
+        Slider()->setValue(beta);
+        VerifyAt(Origin(), QPointF(300, 300));
+        VerifyAt(At("SP1"), QPointF(100, 200));
+        VerifyAt(At("SP3"), QPointF(200, 100));
+
+        const char* const topNames[] = {"SPX1Eq0", "SPX1Eq1", "SPX1Eq2"};
+        const char* const sideNames[] = {"SPT1Eq0", "SPT1Eq1", "SPT1Eq2"};
+        for (int i = 0; i < 3; ++i) {
+            VerifyAt(At(topNames[i]), tops[i], 0.01);
+            VerifyAt(At(sideNames[i]), sides[i], 0.01);
+        }
+        using uSRLorentztransformations::XPrimeFoot1;
+        using uSRLorentztransformations::XPrimeFoot2;
+        VerifyAt(QPointF(XPrimeFoot1.X, XPrimeFoot1.Y), feet[0], 0.01);
+        VerifyAt(QPointF(XPrimeFoot2.X, XPrimeFoot2.Y), feet[1], 0.01);
+
+        // The S' labels stand beside their anchors, on the side away from the edge.
+        const bool forward = beta >= 0;
+        VerifyAt(LabelAt("Label58"), tops[0] + (forward ? QPointF(-6, 2) : QPointF(-22, 2)), 0.01);
+        VerifyAt(LabelAt("Label30"), tops[2] + (forward ? QPointF(-6, 2) : QPointF(-30, 2)), 0.01);
+        VerifyAt(LabelAt("Label24"), sides[0] + (forward ? QPointF(-30, -14) : QPointF(20, -10)),
+                 0.01);
+        VerifyAt(LabelAt("Label28"), sides[2] + (forward ? QPointF(-30, -14) : QPointF(20, -10)),
+                 0.01);
+        // "S'" at or past the edge the x' half axis runs to.
+        VerifyAt(LabelAt("Label79"), sides[0] + (forward ? QPointF(0, -10) : QPointF(-20, -10)));
+        // The rest frame's names and regions do not move with the velocity.
+        VerifyAt(LabelAt("Label32"), QPointF(225, -20));
+        VerifyAt(LabelAt("Label33"), QPointF(225, 580));
+        VerifyAt(LabelAt("Label34"), QPointF(600, 290));
+        VerifyAt(LabelAt("Label31"), QPointF(-70, 284));
+        VerifyAt(LabelAt("Label36"), QPointF(475, 310));
+        VerifyAt(LabelAt("Label59"), QPointF(578, 10));
+        VerifyAt(LabelAt("Label15"), QPointF(20, 10));
+        VerifyAt(LabelAt("Label35"), QPointF(398, 285));
+        VerifyAt(LabelAt("Label46"), QPointF(298, 185));
+        VerifyAt(LabelAt("Label19"), QPointF(300, 50));
+        VerifyAt(LabelAt("Label20"), QPointF(500, 282));
+
+        // What the user sees: the two half axes and the four calibration lines in crimson,
+        // over the grid and the light lines, as far as they lie in the plot.
+        const QImage screen = Screen();
+        const QPointF origin(300, 300);
+        QVERIFY(CrimsonAlong(screen, sides[0], origin) > 0.9);
+        QVERIFY(CrimsonAlong(screen, tops[0], origin) > 0.9);
+        if (std::fabs(beta) < 0.9) {
+            QVERIFY(CrimsonAlong(screen, tops[1], feet[0]) > 0.5);
+            QVERIFY(CrimsonAlong(screen, tops[2], feet[1]) > 0.5);
+            QVERIFY(CrimsonAlong(screen, sides[1], times[0]) > 0.5);
+            QVERIFY(CrimsonAlong(screen, sides[2], times[1]) > 0.5);
+        }
+    }
+
+    void matricesToggle()
+    {
+        QWidget* matrices = Find<QGroupBox>("GroupBox3");
+        const QStringList before = GridShown("BackwardMatrix");
+        auto* button = Find<QToolButton>("SpeedButton5");
+        QCOMPARE(button->text(), QStringLiteral("Lorentz Transformation Matrices"));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(!matrices->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(matrices->isVisible());
+        QCOMPARE(GridShown("BackwardMatrix"), before);
+    }
+
+    void matrixCellsAreBisque()
+    {
+        const QImage screen = Screen();
+        for (const char* name :
+             {"ForwardLorentz", "BackwardLorentz", "ForwardMatrix", "BackwardMatrix"}) {
+            StringGrid* grid = Find<StringGrid>(name);
+            for (int row = 0; row < 2; ++row)
+                for (int column = 0; column < 2; ++column) {
+                    const QRect cell = grid->visualItemRect(grid->item(row, column));
+                    const QPoint corner =
+                        grid->viewport()->mapTo(form.get(), cell.topLeft() + QPoint(3, 3));
+                    QCOMPARE(screen.pixelColor(corner), kBisque);
+                }
+        }
+    }
+
+    void layoutFollowsTheSize_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QRect>("column");
+        QTest::addColumn<QRect>("plot");
+        // The square is centred right of the column; a half pixel goes to the even side.
+        QTest::newRow("minimum") << QSize(1280, 800) << QRect(0, 0, 440, 704)
+                                 << QRect(516, 8, 688, 688);
+        QTest::newRow("half pixel down")
+            << QSize(1281, 800) << QRect(0, 0, 440, 704) << QRect(516, 8, 688, 688);
+        QTest::newRow("half pixel up")
+            << QSize(1283, 800) << QRect(0, 0, 440, 704) << QRect(518, 8, 688, 688);
+        QTest::newRow("large") << QSize(1920, 1080) << QRect(0, 0, 440, 984)
+                               << QRect(696, 8, 968, 968);
+    }
+
+    void layoutFollowsTheSize()
+    {
+        QFETCH(QSize, window);
+        QFETCH(QRect, column);
+        QFETCH(QRect, plot);
+        form->resize(window);
+        QCOMPARE(Find<QWidget>("Panel4")->geometry(), column);
+        QCOMPARE(Find<QWidget>("Panel1")->geometry(), plot);
+        QCOMPARE(Plot()->size(), plot.size());
+        VerifyAt(Origin(), QPointF(plot.width() / 2.0, plot.height() / 2.0));
+        QCOMPARE(Find<QWidget>("ToolBar4")->geometry(),
+                 QRect(0, window.height() - 48 - 48, window.width(), 48));
+        QCOMPARE(Find<QToolButton>("SpeedButton1")->geometry(),
+                 QRect(window.width() - 53, -45, 48, 48));
+    }
+
+    void shorterScreen()
+    {
+        Frame()->resize(1280, 600);
+        QCOMPARE(Find<QWidget>("Panel4")->height(), 552);
+        QCOMPARE(Find<QWidget>("Panel1")->geometry(), QRect(592, 8, 536, 536));
+        VerifyAt(Origin(), QPointF(268, 268));
+    }
+
+    void theoryDocument()
+    {
+        auto* own = Find<QToolButton>("SpeedButton1");
+        QCOMPARE(own->toolTip(), QStringLiteral("Explanation of how this simulation works (pdf)"));
+        QToolButton* shown = Frame()->StandInFor(own);
+        QVERIFY(shown && shown->isVisible());
+        QTest::mouseClick(shown, Qt::LeftButton);
+        QCOMPARE(
+            sink.opened,
+            QList<QUrl>{QUrl(WebsiteAddress() +
+                             QStringLiteral("/wp-content/uploads/2026/12/"
+                                            "SRLorentzTransformationsInMinkowskiSpaceTime.pdf"))});
+    }
+
+    void reopenedScreenStartsAfresh()
+    {
+        QPointer<SimulationFrame> first = Frame();
+        QTest::keyClick(Slider(), Qt::Key_End);
+        Drag("SP1", Origin() + QPointF(50, -150));
+        QTest::mouseClick(Find<QToolButton>("SpeedButton5"), Qt::LeftButton);
+        QCOMPARE(Shown("Edit5"), QStringLiteral("0.50"));
+
+        QTest::mouseClick(form->findChild<QToolButton*>(QStringLiteral("SpeedButton2")),
+                          Qt::LeftButton);
+        QVERIFY(first.isNull());
+        QVERIFY(form->findChild<PlotGrid*>() == nullptr);
+        QVERIFY(form->findChild<QWidget*>(QStringLiteral("PlotGrid1Overlay")) == nullptr);
+        OpenScreen();
+        QCOMPARE(Slider()->value(), 0.2);
+        QCOMPARE(Shown("Edit4"), QStringLiteral(" v = 0.20 c"));
+        QCOMPARE(Shown("Edit5"), QStringLiteral("-2.00"));
+        QCOMPARE(Shown("Edit6"), QStringLiteral("1.00"));
+        QCOMPARE(Shown("Edit1"), QStringLiteral("-2.25"));
+        QCOMPARE(Shown("Label113"), QStringLiteral("Space-like"));
+        QVERIFY(Find<QGroupBox>("GroupBox3")->isVisible());
+        VerifyAt(At("SP1"), QPointF(144, 244));
+    }
+};
+
+QTEST_MAIN(LorentzScreenTest)
+#include "tst_lorentzscreen.moc"
