@@ -1,5 +1,6 @@
 #include "bench/FormatBench.h"
 #include "bench/LifecycleBench.h"
+#include "bench/LorentzBench.h"
 #include "bench/MomentumBench.h"
 #include "bench/TitleBench.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
     FigureSink sink;
     RunFormatBenchmarks(sink);
     RunLifecycleBenchmarks(sink);
+    RunLorentzBenchmarks(sink);
     RunMomentumBenchmarks(sink);
     RunTitleBenchmarks(sink);
     return 0;
