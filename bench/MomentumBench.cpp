@@ -74,4 +74,13 @@ void RunMomentumBenchmarks(FigureSink& sink)
     sink.Report("momentum_slider_step_ms", MedianMilliseconds(201, step, repaint), "ms");
     sink.Report("momentum_slider_step_full_render_ms", MedianMilliseconds(201, step, renderAll),
                 "ms");
+
+    QMetaObject::invokeMethod(&screen, "RadioButton7Click", Qt::DirectConnection);
+    repaint();
+    auto* frequency = screen.findChild<TrackBar*>(QStringLiteral("TrackBar1"));
+    const auto frequencyStep = [frequency](int i) { frequency->setValue(2000 + i % 500); };
+    MedianMilliseconds(5, frequencyStep, repaint);
+    sink.Report("photon_slider_step_ms", MedianMilliseconds(201, frequencyStep, repaint), "ms");
+    sink.Report("photon_slider_step_full_render_ms",
+                MedianMilliseconds(201, frequencyStep, renderAll), "ms");
 }

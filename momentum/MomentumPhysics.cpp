@@ -183,4 +183,11 @@ void SamplePhotonCurve(Graph graph, std::vector<CurvePoint>& curve)
     }
 }
 
+double PhotonMarkerTop(Graph graph)
+{
+    if (graph == Graph::Momentum)
+        return static_cast<double>(PhotonMomentum(PhotonFrequency) * kPhotonMomentumScale);
+    return static_cast<double>(PhotonEnergy * EVPerJoule);
+}
+
 } // namespace uSRRelativisticMomentum

@@ -106,7 +106,11 @@ inline constexpr int kPhotonCurvePoints = 1000;
 long double PhotonMomentum(long double frequency);    // kg*m/s
 long double PhotonEnergyJoule(long double frequency); // J
 long double PhotonWavelengthNm(long double frequency);
-// Momentum in kg*m/s * 1e27 or energy in eV at 5, 10, ... 5000 THz.
+// Momentum in kg*m/s * 1e27 or energy in eV at 5, 10, ... 5000 THz. The energy curve
+// leaves its last point's value in PhotonEnergy.
 void SamplePhotonCurve(Graph graph, std::vector<CurvePoint>& curve);
+// Height of the photon marker's upper point on the curve of the graph: the momentum at
+// PhotonFrequency, or PhotonEnergy (joule, as stored) in eV.
+double PhotonMarkerTop(Graph graph);
 
 } // namespace uSRRelativisticMomentum

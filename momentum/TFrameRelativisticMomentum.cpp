@@ -444,6 +444,85 @@ void TFrameRelativisticMomentum::RadioButton6Click()
     ChooseMassiveObject(MassiveObject::OneKgObject);
 }
 
+void TFrameRelativisticMomentum::RadioButton7Click()
+{
+    ui->GroupBox1->setTitle(QStringLiteral("Speed of the Photon"));
+    SelectedSpeed = 1.0;
+    ui->Edit4->setText(Text(SpeedText(SelectedSpeed)));
+    // Runs TrackBar3Tracking at c for the chart still shown when the speed was elsewhere;
+    // its infinities stay on that chart, which is hidden below.
+    ui->TrackBar3->setValue(1.0);
+    ui->TrackBar3->setEnabled(false);
+    ui->GroupBox5->setTitle(QStringLiteral("Frequency and wavelength of the Photon"));
+    ui->Edit16->setText(Text(PhotonFrequencyChoiceText(kStartPhotonFrequency)));
+    PhotonFrequency = kStartPhotonFrequency;
+    // Runs TrackBar1Tracking when the slider was elsewhere, which writes the frequency
+    // field in its own form; nothing below writes that field again.
+    ui->TrackBar1->setValue(kStartPhotonFrequency);
+    ui->TrackBar1->setEnabled(true);
+    PhotonWavelength = static_cast<double>(PhotonWavelengthNm(PhotonFrequency));
+    ui->Edit17->setText(Text(PhotonWavelengthText(PhotonWavelength, "     ")));
+    ShowOnlyChart(ui->Chart1);
+    if (ui->RadioButton8->isChecked())
+        DrawPhotonGraph(Graph::Momentum);
+    if (ui->RadioButton9->isChecked())
+        DrawPhotonGraph(Graph::KineticEnergy);
+    RepaintWholeChartLater(ui->Chart1);
+}
+
+void TFrameRelativisticMomentum::DrawPhotonGraph(Graph graph)
+{
+    const bool momentum = graph == Graph::Momentum;
+    ui->Chart1->chart()->setTitle(momentum ? QStringLiteral("Photon: relativistic momentum")
+                                           : QStringLiteral("Photon: relativistic energy"));
+    photonChart_.left->setTitleText(momentum
+                                        ? QStringLiteral(u"Momentum in kg*m/s   * 10\u00B2\u2077")
+                                        : QStringLiteral("Energie in eV"));
+    SetFixedAxis(photonChart_.left, 0.0, momentum ? 10.0 : 15.0, 0.0, QStringLiteral("0.00"));
+    std::vector<CurvePoint> curve;
+    SamplePhotonCurve(graph, curve);
+    photonChart_.relativistic->replace(ToPoints(curve));
+    MarkPhotonFrequency(graph);
+    WritePhotonReadouts();
+}
+
+void TFrameRelativisticMomentum::MarkPhotonFrequency(Graph graph)
+{
+    PhotonEnergy = static_cast<double>(PhotonEnergyJoule(PhotonFrequency));
+    photonChart_.marker->replace(
+        {QPointF(PhotonFrequency, 0.0), QPointF(PhotonFrequency, PhotonMarkerTop(graph))});
+}
+
+void TFrameRelativisticMomentum::WritePhotonReadouts()
+{
+    const MassiveReadoutTexts texts = PhotonReadouts(PhotonMomentum(PhotonFrequency), PhotonEnergy);
+    ui->Edit19->setText(Text(texts.momentum));
+    ui->Edit18->setText(Text(texts.classicMomentum));
+    ui->Edit21->setText(Text(texts.kineticEnergyJoule));
+    ui->Edit22->setText(Text(texts.kineticEnergyMeV));
+    ui->Edit20->setText(Text(texts.classicKineticEnergyJoule));
+    ui->Edit23->setText(Text(texts.classicKineticEnergyMeV));
+}
+
+void TFrameRelativisticMomentum::TrackBar1Tracking()
+{
+    // Runs whichever object is chosen: the slider is enabled only for the photon, and a
+    // massive object's choice rewrites whatever a run from code wrote here.
+    const double frequency = ui->TrackBar1->value();
+    ui->Edit16->setText(Text(PhotonFrequencySliderText(frequency)));
+    PhotonFrequency = frequency;
+    PhotonWavelength = static_cast<double>(PhotonWavelengthNm(PhotonFrequency));
+    ui->Edit17->setText(Text(PhotonWavelengthText(PhotonWavelength, "     ")));
+    if (ui->RadioButton8->isChecked()) {
+        MarkPhotonFrequency(Graph::Momentum);
+        WritePhotonReadouts();
+    }
+    if (ui->RadioButton9->isChecked()) {
+        MarkPhotonFrequency(Graph::KineticEnergy);
+        WritePhotonReadouts();
+    }
+}
+
 void TFrameRelativisticMomentum::RadioButton8Change()
 {
     RunChosenObjectAgain();
@@ -458,6 +537,8 @@ void TFrameRelativisticMomentum::RunChosenObjectAgain()
 {
     // Both graph buttons report a change when the selection moves, so this runs twice;
     // each run draws the graph the selection now names.
+    if (ui->RadioButton7->isChecked())
+        RadioButton7Click();
     if (ui->RadioButton2->isChecked())
         RadioButton2Click();
     if (ui->RadioButton3->isChecked())

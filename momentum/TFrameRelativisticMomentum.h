@@ -42,9 +42,11 @@ public Q_SLOTS:
     void RadioButton4Click();
     void RadioButton5Click();
     void RadioButton6Click();
+    void RadioButton7Click();
     void RadioButton8Change();
     void RadioButton9Change();
     void TrackBar3Tracking();
+    void TrackBar1Tracking();
     void SpeedButton1Click();
     void SpeedButton2Click();
     void SpeedButton9Click();
@@ -69,6 +71,9 @@ private:
     void ChooseMassiveObject(uSRRelativisticMomentum::MassiveObject object);
     void DrawMassiveGraph(uSRRelativisticMomentum::MassiveObject object,
                           uSRRelativisticMomentum::Graph graph);
+    void DrawPhotonGraph(uSRRelativisticMomentum::Graph graph);
+    void MarkPhotonFrequency(uSRRelativisticMomentum::Graph graph);
+    void WritePhotonReadouts();
     void ShowOnlyChart(const QChartView* shown);
     static void RepaintWholeChartLater(QChartView* view);
     void RunChosenObjectAgain();

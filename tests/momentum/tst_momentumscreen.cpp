@@ -147,6 +147,62 @@ private:
         QCOMPARE(slider->value(), hundredths / 100.0);
     }
 
+    // Drives the frequency slider with its keys from the nearer end of its range.
+    void SlideFrequencyTo(int teraHertz)
+    {
+        auto* slider = Find<TrackBar>("TrackBar1");
+        slider->setFocus();
+        const bool fromTop = teraHertz > 1500;
+        QTest::keyClick(slider, fromTop ? Qt::Key_End : Qt::Key_Home);
+        const int steps = fromTop ? 3000 - teraHertz : teraHertz - 1;
+        for (int i = 0; i < steps / 10; ++i)
+            QTest::keyClick(slider, fromTop ? Qt::Key_PageDown : Qt::Key_PageUp);
+        for (int i = 0; i < steps % 10; ++i)
+            QTest::keyClick(slider, fromTop ? Qt::Key_Left : Qt::Key_Right);
+        QCOMPARE(slider->value(), double(teraHertz));
+    }
+
+    // The photon's fields and chart right after it is chosen, the frequency slider at
+    // 2500 THz; the frequency field reads as whoever wrote it last.
+    void VerifyPhotonChosen(bool energyGraph, const QString& frequencyText)
+    {
+        QCOMPARE(VisibleCharts(), QStringList{QStringLiteral("Chart1")});
+        QCOMPARE(Find<QGroupBox>("GroupBox1")->title(), QStringLiteral("Speed of the Photon"));
+        QCOMPARE(Find<QGroupBox>("GroupBox5")->title(),
+                 QStringLiteral("Frequency and wavelength of the Photon"));
+        auto* speed = Find<TrackBar>("TrackBar3");
+        QCOMPARE(speed->value(), 1.0);
+        QVERIFY(!speed->isEnabled());
+        auto* frequency = Find<TrackBar>("TrackBar1");
+        QCOMPARE(frequency->value(), 2500.0);
+        QVERIFY(frequency->isEnabled());
+        QCOMPARE(
+            Readouts(),
+            (QStringList{QStringLiteral("1.00 c"), QStringLiteral("5.5255E-27"),
+                         QStringLiteral("N/A"), QStringLiteral("1.6565E-18   Joule"),
+                         QStringLiteral("1.0339E+01   eV"), QStringLiteral("N/A"),
+                         QStringLiteral("N/A"), QStringLiteral("119.92     nm"), frequencyText}));
+
+        const QString chart = QStringLiteral("Chart1");
+        QCategoryAxis* left = Axis(chart, Qt::AlignLeft);
+        QCOMPARE(Chart(chart)->title(), energyGraph
+                                            ? QStringLiteral("Photon: relativistic energy")
+                                            : QStringLiteral("Photon: relativistic momentum"));
+        QCOMPARE(left->titleText(), energyGraph ? QStringLiteral("Energie in eV")
+                                                : QStringLiteral(u"Momentum in kg*m/s   * 10²⁷"));
+        QCOMPARE(left->min(), 0.0);
+        QCOMPARE(left->max(), energyGraph ? 15.0 : 10.0);
+        QCOMPARE(left->categoriesLabels().first(), QStringLiteral("0.00"));
+        const QList<QPointF> curve = Series(chart, QStringLiteral("SeriesFoton"))->points();
+        QCOMPARE(curve.size(), 1000);
+        QCOMPARE(curve.first().x(), 5.0);
+        QCOMPARE(curve.last().x(), 5000.0);
+        // The curve leaves the axis before its last point, as the chart has always shown.
+        QVERIFY(curve.last().y() > left->max());
+        VerifyMarker(chart, QStringLiteral("SeriesGekozenWaardeFrequentieFoton"), 2500,
+                     energyGraph ? 10.339 : 5.5255);
+    }
+
     void VerifyMarker(const QString& chart, const QString& marker, double speed, double top)
     {
         const QList<QPointF> points = Series(chart, marker)->points();
@@ -552,6 +608,132 @@ private Q_SLOTS:
                                                  "SRRelativisticMomentumAndEnergy.pdf"))});
         QCOMPARE(Readouts(), before);
         QCOMPARE(VisibleCharts(), QStringList{QStringLiteral("Chart5")});
+    }
+
+    void photonFirstChoice_data()
+    {
+        QTest::addColumn<bool>("energyGraph");
+        QTest::newRow("momentum") << false;
+        QTest::newRow("energy") << true;
+    }
+
+    void photonFirstChoice()
+    {
+        QFETCH(bool, energyGraph);
+        if (energyGraph)
+            Choose("RadioButton9");
+        SlideSpeedTo(40);
+        Choose("RadioButton7");
+        // The frequency slider has not moved since start-up, so its handler did not run
+        // and the field keeps the choice's own text.
+        VerifyPhotonChosen(energyGraph, QStringLiteral("2500     THz"));
+        QCOMPARE(Text("Edit11"), QStringLiteral("0.0000E+00"));
+        QCOMPARE(Text("Edit12"), QStringLiteral("0.0000E+00"));
+        // The speed slider ran at c for the electron's chart on its way to 1; the
+        // infinities stay in that hidden chart's marker.
+        QVERIFY(std::isinf(
+            Series(QStringLiteral("Chart2"), QStringLiteral("SeriesGekozenWaardeSnelheidElektron"))
+                ->at(1)
+                .y()));
+    }
+
+    void frequencySlider_data()
+    {
+        QTest::addColumn<bool>("energyGraph");
+        QTest::addColumn<int>("teraHertz");
+        QTest::addColumn<QString>("texts"); // Edit16, Edit17, Edit19, Edit21, Edit22
+        const struct {
+            const char* name;
+            int teraHertz;
+            const char* texts;
+        } rows[] = {
+            {"1 THz", 1, "1 THz|2.9979E05     nm|2.2102E-30|6.6261E-22   Joule|4.1357E-03   eV"},
+            {"2 THz", 2, "2 THz|1.499E05     nm|*|*|*"},
+            {"3 THz", 3, "3 THz|99931.00     nm|*|*|*"},
+            {"2500 THz", 2500,
+             "2500 THz|119.92     nm|5.5255E-27|1.6565E-18   Joule|1.0339E+01   eV"},
+            {"3000 THz", 3000, "3000 THz|99.93     nm|6.6307E-27|*|1.2407E+01   eV"},
+        };
+        for (const auto& row : rows) {
+            QTest::addRow("%s momentum", row.name) << false << row.teraHertz << row.texts;
+            QTest::addRow("%s energy", row.name) << true << row.teraHertz << row.texts;
+        }
+    }
+
+    // Every run rewrites the frequency, wavelength and photon readouts and moves the marker
+    // up to the curve, whose height the momentum or energy field shows.
+    void frequencySlider()
+    {
+        QFETCH(bool, energyGraph);
+        QFETCH(int, teraHertz);
+        QFETCH(QString, texts);
+        if (energyGraph)
+            Choose("RadioButton9");
+        Choose("RadioButton7");
+        SlideFrequencyTo(teraHertz);
+
+        const char* const fields[] = {"Edit16", "Edit17", "Edit19", "Edit21", "Edit22"};
+        const QStringList expected = texts.split(u'|');
+        for (int i = 0; i < expected.size(); ++i)
+            if (expected[i] != QLatin1String("*"))
+                QCOMPARE(Text(fields[i]), expected[i]);
+        QCOMPARE(Text("Edit18"), QStringLiteral("N/A"));
+        QCOMPARE(Text("Edit20"), QStringLiteral("N/A"));
+        QCOMPARE(Text("Edit23"), QStringLiteral("N/A"));
+        QVERIFY(Text("Edit22").endsWith(QLatin1String("   eV")));
+
+        // The marker ends where the readout says: momentum * 1e27, or the energy in eV.
+        const double shown = energyGraph ? Text("Edit22").section(u' ', 0, 0).toDouble()
+                                         : Text("Edit19").toDouble() * 1e27;
+        VerifyMarker(QStringLiteral("Chart1"), QStringLiteral("SeriesGekozenWaardeFrequentieFoton"),
+                     teraHertz, shown);
+        // The curve passes through the same height at that frequency.
+        const QList<QPointF> curve =
+            Series(QStringLiteral("Chart1"), QStringLiteral("SeriesFoton"))->points();
+        QVERIFY(CloseTo(curve[99].y() * teraHertz / 500.0, shown, 5e-4));
+    }
+
+    void photonChosenAgainAfterTheSlider()
+    {
+        Choose("RadioButton7");
+        SlideFrequencyTo(700);
+        QCOMPARE(Text("Edit17"), QStringLiteral("428.27     nm"));
+        Choose("RadioButton7");
+        // Putting the slider back to 2500 ran its handler, whose text the field keeps.
+        VerifyPhotonChosen(false, QStringLiteral("2500 THz"));
+
+        // The graph selection runs the choice again, twice (both buttons report a change):
+        // the first run puts the slider back to 2500 through its handler, the second finds
+        // it there and leaves the choice's own text.
+        SlideFrequencyTo(1200);
+        Choose("RadioButton9");
+        VerifyPhotonChosen(true, QStringLiteral("2500     THz"));
+    }
+
+    void massiveObjectAfterThePhoton()
+    {
+        Choose("RadioButton7");
+        SlideFrequencyTo(100);
+        Choose("RadioButton2");
+        QCOMPARE(VisibleCharts(), QStringList{QStringLiteral("Chart2")});
+        auto* speed = Find<TrackBar>("TrackBar3");
+        QVERIFY(speed->isEnabled());
+        QCOMPARE(speed->value(), 0.95);
+        // The frequency slider is only disabled; it keeps where the user left it.
+        auto* frequency = Find<TrackBar>("TrackBar1");
+        QVERIFY(!frequency->isEnabled());
+        QCOMPARE(frequency->value(), 100.0);
+        QCOMPARE(Find<QGroupBox>("GroupBox1")->title(), QStringLiteral("Speed of the Electron"));
+        QCOMPARE(Find<QGroupBox>("GroupBox5")->title(),
+                 QStringLiteral("DeBroglie frequency and wavelength Electron"));
+        QCOMPARE(Readouts(), QStringLiteral("0.95 c|8.3087E-22|2.5944E-22|1.8033E-13   Joule|"
+                                            "1.1255E+00   MeV|3.6944E-14   Joule|2.3059E-01   MeV|"
+                                            "7.9749E-13     m|3.9571E+20     Hz")
+                                 .split(u'|'));
+        VerifyMarker(QStringLiteral("Chart2"),
+                     QStringLiteral("SeriesGekozenWaardeSnelheidElektron"), 0.95, 0.8309);
+        // The photon's chart keeps what it showed until the photon is chosen again.
+        QCOMPARE(Series(QStringLiteral("Chart1"), QStringLiteral("SeriesFoton"))->count(), 1000);
     }
 
     void reopenedScreenStartsAfresh()
