@@ -1,0 +1,339 @@
+// A bounded storm of random user input over the whole program. After every step it
+// checks what a user could see go wrong: more than one screen state, a frame left
+// behind, an empty or "NAN" readout, a chart marker that is not a single line, curves
+// with missing points, event coordinates or a velocity off their 0.01 grid.
+#include "app/Unit1.h"
+#include "toolkit/SimulationFrame.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QChartView>
+#include <QDesktopServices>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTest>
+#include <QWheelEvent>
+#include <cmath>
+#include <memory>
+
+class UrlSink : public QObject
+{
+    Q_OBJECT
+public:
+    int opened = 0;
+public Q_SLOTS:
+    void Open(const QUrl&) { ++opened; }
+};
+
+class MonkeyTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    static constexpr int kSteps = 20000;
+    std::unique_ptr<TForm1> form;
+    QRandomGenerator random;
+    UrlSink sink;
+    QString lastAction;
+
+    int Between(int low, int high) { return static_cast<int>(random.bounded(low, high + 1)); }
+
+    QPoint RandomPointIn(const QWidget* widget)
+    {
+        return QPoint(Between(0, std::max(0, widget->width() - 1)),
+                      Between(0, std::max(0, widget->height() - 1)));
+    }
+
+    QWindow* Window() const { return form->windowHandle(); }
+
+    // Widgets a user would aim at, so the storm does more than click empty backdrop.
+    QList<QWidget*> Targets() const
+    {
+        QList<QWidget*> targets;
+        const auto widgets = form->findChildren<QWidget*>();
+        for (QWidget* widget : widgets) {
+            const bool aimed = qobject_cast<QAbstractButton*>(widget) ||
+                               qobject_cast<QListWidget*>(widget) || widget->inherits("TrackBar") ||
+                               widget->inherits("SelectionPoint");
+            if (aimed && widget->isVisible() && widget->isEnabled())
+                targets << widget;
+        }
+        return targets;
+    }
+
+    QPoint WindowPointFor(QWidget* widget, const QPoint& local) const
+    {
+        return widget->mapTo(form.get(), local);
+    }
+
+    QPoint AimedOrRandomPoint()
+    {
+        const QList<QWidget*> targets = Targets();
+        if (!targets.isEmpty() && random.bounded(2) == 0) {
+            QWidget* target = targets.at(Between(0, static_cast<int>(targets.size()) - 1));
+            return WindowPointFor(target, target->rect().center());
+        }
+        return RandomPointIn(form.get());
+    }
+
+    void Click()
+    {
+        const QPoint at = AimedOrRandomPoint();
+        lastAction = QStringLiteral("click at %1,%2").arg(at.x()).arg(at.y());
+        QTest::mouseClick(Window(), Qt::LeftButton, {}, at);
+    }
+
+    void Drag()
+    {
+        const QPoint from = AimedOrRandomPoint();
+        lastAction = QStringLiteral("drag from %1,%2").arg(from.x()).arg(from.y());
+        QTest::mousePress(Window(), Qt::LeftButton, {}, from);
+        QPoint at = from;
+        const int moves = Between(1, 6);
+        for (int move = 0; move < moves; ++move) {
+            at += QPoint(Between(-120, 120), Between(-120, 120));
+            at.setX(std::clamp(at.x(), 0, form->width() - 1));
+            at.setY(std::clamp(at.y(), 0, form->height() - 1));
+            QTest::mouseMove(Window(), at);
+        }
+        QTest::mouseRelease(Window(), Qt::LeftButton, {}, at);
+    }
+
+    void PressKey()
+    {
+        static const Qt::Key keys[] = {
+            Qt::Key_Left,     Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down, Qt::Key_PageUp,
+            Qt::Key_PageDown, Qt::Key_Home,  Qt::Key_End,    Qt::Key_Tab,  Qt::Key_Backtab,
+            Qt::Key_Return,   Qt::Key_Space, Qt::Key_Escape, Qt::Key_A,    Qt::Key_5};
+        const Qt::Key key = keys[Between(0, std::size(keys) - 1)];
+        Qt::KeyboardModifiers modifiers;
+        if (random.bounded(6) == 0)
+            modifiers |= Qt::ShiftModifier;
+        if (random.bounded(10) == 0)
+            modifiers |= Qt::AltModifier;
+        lastAction = QStringLiteral("key %1 modifiers %2").arg(key).arg(int(modifiers));
+        QTest::keyClick(Window(), key, modifiers);
+    }
+
+    void TurnWheel()
+    {
+        const QPoint at = AimedOrRandomPoint();
+        const int delta = (random.bounded(2) ? 120 : -120) * Between(1, 3);
+        lastAction = QStringLiteral("wheel %1 at %2,%3").arg(delta).arg(at.x()).arg(at.y());
+        QWheelEvent wheel(QPointF(at), QPointF(form->mapToGlobal(at)), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Window(), &wheel);
+    }
+
+    void Resize()
+    {
+        const QSize size(Between(1280, 1920), Between(800, 1200));
+        lastAction = QStringLiteral("resize to %1x%2").arg(size.width()).arg(size.height());
+        form->resize(size);
+    }
+
+    void Navigate()
+    {
+        auto* menu = form->findChild<QListWidget*>(QStringLiteral("ListBox2"));
+        auto* back = form->findChild<QAbstractButton*>(QStringLiteral("SpeedButton2"));
+        if (back->isEnabled() && random.bounded(2) == 0) {
+            lastAction = QStringLiteral("back");
+            QTest::mouseClick(back, Qt::LeftButton);
+            return;
+        }
+        if (!menu->isVisible() || !menu->isEnabled()) {
+            lastAction = QStringLiteral("back (menu hidden)");
+            if (back->isEnabled())
+                QTest::mouseClick(back, Qt::LeftButton);
+            return;
+        }
+        const int row = Between(0, menu->count() - 1);
+        lastAction = QStringLiteral("menu row %1").arg(row);
+        QTest::mouseClick(menu->viewport(), Qt::LeftButton, {},
+                          menu->visualItemRect(menu->item(row)).center());
+    }
+
+    void Step()
+    {
+        const int kind = Between(0, 99);
+        if (kind < 35)
+            Click();
+        else if (kind < 60)
+            Drag();
+        else if (kind < 82)
+            PressKey();
+        else if (kind < 92)
+            TurnWheel();
+        else if (kind < 96)
+            Resize();
+        else
+            Navigate();
+    }
+
+    // Returns an empty string when everything a user can see is sound, else what is not.
+    QString Violation() const
+    {
+        const auto frames = form->findChildren<SimulationFrame*>();
+        if (frames.size() > 1)
+            return QStringLiteral("%1 frames alive").arg(frames.size());
+        auto* home = form->findChild<QWidget*>(QStringLiteral("Panel1"));
+        auto* host = form->findChild<QWidget*>(QStringLiteral("Panel3"));
+        auto* information = form->findChild<QWidget*>(QStringLiteral("Panel2"));
+        const bool onHome = home->isVisible() && host->isHidden() && frames.isEmpty() &&
+                            Unit1::CurrentSimulation == nullptr;
+        const bool inSimulation = home->isHidden() && host->isVisible() && frames.size() == 1 &&
+                                  Unit1::CurrentSimulation == frames.first() &&
+                                  information->isHidden();
+        if (onHome == inSimulation)
+            return QStringLiteral("not exactly one screen state");
+        if (inSimulation)
+            return FrameViolation(frames.first());
+        return {};
+    }
+
+    static bool OnHundredthsGrid(double value)
+    {
+        return std::abs(value * 100.0 - std::round(value * 100.0)) < 1e-6;
+    }
+
+    // The first number of a readout such as "  v = 0.20 c" or "-0.35".
+    static bool LeadingNumber(const QString& text, double* value)
+    {
+        static const QRegularExpression number(QStringLiteral("-?\\d+(\\.\\d+)?"));
+        const QRegularExpressionMatch match = number.match(text);
+        bool ok = false;
+        if (match.hasMatch())
+            *value = match.captured().toDouble(&ok);
+        return ok;
+    }
+
+    static QString FrameViolation(SimulationFrame* frame)
+    {
+        QStringList shown;
+        for (QLineEdit* edit : frame->findChildren<QLineEdit*>()) {
+            if (edit->text().isEmpty())
+                return QStringLiteral("empty readout %1").arg(edit->objectName());
+            shown << edit->text();
+        }
+        for (QLabel* label : frame->findChildren<QLabel*>())
+            shown << label->text();
+        for (QGroupBox* box : frame->findChildren<QGroupBox*>())
+            shown << box->title();
+        for (QTableWidget* grid : frame->findChildren<QTableWidget*>())
+            for (int row = 0; row < grid->rowCount(); ++row)
+                for (int column = 0; column < grid->columnCount(); ++column)
+                    if (grid->item(row, column))
+                        shown << grid->item(row, column)->text();
+        for (const QString& text : shown)
+            if (text.contains(QLatin1String("NAN"), Qt::CaseInsensitive))
+                return QStringLiteral("NAN on screen: %1").arg(text);
+
+        if (frame->objectName() == QLatin1String("FrameLorentztransformations"))
+            return LorentzViolation(frame);
+        return MomentumViolation(frame);
+    }
+
+    static QString LorentzViolation(SimulationFrame* frame)
+    {
+        for (const char* name : {"Edit6", "Edit5", "Edit36", "Edit35"}) {
+            auto* edit = frame->findChild<QLineEdit*>(QLatin1String(name));
+            double value = 0;
+            if (!edit || !LeadingNumber(edit->text(), &value) || !OnHundredthsGrid(value))
+                return QStringLiteral("event coordinate %1 off the grid: %2")
+                    .arg(QLatin1String(name), edit ? edit->text() : QString());
+        }
+        auto* velocity = frame->findChild<QLineEdit*>(QStringLiteral("Edit4"));
+        double beta = 0;
+        if (!velocity || !LeadingNumber(velocity->text(), &beta) || !OnHundredthsGrid(beta) ||
+            beta < -0.99 - 1e-9 || beta > 0.99 + 1e-9)
+            return QStringLiteral("velocity off its grid: %1")
+                .arg(velocity ? velocity->text() : QString());
+        return {};
+    }
+
+    static QString MomentumViolation(SimulationFrame* frame)
+    {
+        QChartView* visible = nullptr;
+        int visibleCount = 0;
+        for (int number = 1; number <= 7; ++number) {
+            auto* view = frame->findChild<QChartView*>(QStringLiteral("Chart%1").arg(number));
+            if (!view)
+                return QStringLiteral("Chart%1 missing").arg(number);
+            if (!view->isHidden()) {
+                visible = view;
+                ++visibleCount;
+            }
+        }
+        if (visibleCount != 1)
+            return QStringLiteral("%1 charts visible").arg(visibleCount);
+        for (QAbstractSeries* series : visible->chart()->series()) {
+            auto* line = qobject_cast<QLineSeries*>(series);
+            if (!line)
+                continue;
+            const QString name = line->objectName();
+            qsizetype expected = 10001;
+            if (name.startsWith(QLatin1String("SeriesGekozenWaarde")))
+                expected = 2;
+            else if (name == QLatin1String("SeriesFoton"))
+                expected = 1000;
+            if (line->count() != expected)
+                return QStringLiteral("%1 has %2 points, not %3")
+                    .arg(name)
+                    .arg(line->count())
+                    .arg(expected);
+        }
+        return {};
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &sink, "Open");
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &sink, "Open");
+    }
+
+    void cleanupTestCase()
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    }
+
+    void stormKeepsEveryInvariant()
+    {
+        // A fixed seed repeats a failure exactly; MONKEY_SEED explores other storms.
+        bool given = false;
+        const quint32 seed = qEnvironmentVariableIntValue("MONKEY_SEED", &given);
+        const quint32 used = given ? seed : 20261216u;
+        random.seed(used);
+        qInfo("monkey seed %u (set MONKEY_SEED to repeat or vary)", used);
+
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+
+        for (int step = 0; step < kSteps; ++step) {
+            Step();
+            const QString violation = Violation();
+            if (!violation.isEmpty())
+                QFAIL(qPrintable(QStringLiteral("seed %1, step %2 (%3): %4")
+                                     .arg(used)
+                                     .arg(step)
+                                     .arg(lastAction, violation)));
+        }
+        // Let deferred deletions and pending paints run before the window goes.
+        QApplication::processEvents();
+        form.reset();
+        QVERIFY(QApplication::topLevelWidgets().size() <= 1);
+    }
+};
+
+QTEST_MAIN(MonkeyTest)
+#include "tst_monkey.moc"
