@@ -1,0 +1,51 @@
+// Opening and leaving a simulation many times must leave nothing behind: no frame, no
+// widget, no object of the window's tree. Under LeakSanitizer the same cycles prove that
+// no memory of the program's own is lost either.
+#include "app/Unit1.h"
+#include "toolkit/SimulationFrame.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QTest>
+#include <QToolButton>
+
+class LifecycleTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void openAndBackCyclesLeaveNothingBehind_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::newRow("lorentz") << 1;
+        QTest::newRow("momentum") << 2;
+    }
+
+    void openAndBackCyclesLeaveNothingBehind()
+    {
+        QFETCH(int, row);
+        constexpr int kCycles = 200;
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto* menu = form.findChild<QListWidget*>(QStringLiteral("ListBox2"));
+        auto* back = form.findChild<QToolButton*>(QStringLiteral("SpeedButton2"));
+        const QPoint entry = menu->visualItemRect(menu->item(row)).center();
+
+        const auto objectsBefore = form.findChildren<QObject*>().size();
+        const auto widgetsBefore = QApplication::allWidgets().size();
+        for (int cycle = 0; cycle < kCycles; ++cycle) {
+            QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, entry);
+            QVERIFY(Unit1::CurrentSimulation != nullptr);
+            QTest::mouseClick(back, Qt::LeftButton);
+            QVERIFY(Unit1::CurrentSimulation == nullptr);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(form.findChildren<SimulationFrame*>().size(), 0);
+        QCOMPARE(form.findChildren<QObject*>().size(), objectsBefore);
+        QCOMPARE(QApplication::allWidgets().size(), widgetsBefore);
+    }
+};
+
+QTEST_MAIN(LifecycleTest)
+#include "tst_lifecycle.moc"
