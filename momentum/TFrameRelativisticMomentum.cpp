@@ -192,7 +192,7 @@ TFrameRelativisticMomentum::~TFrameRelativisticMomentum() = default;
 
 void TFrameRelativisticMomentum::BuildCharts()
 {
-    const auto setUp = [this](QChartView* view) {
+    const auto setUp = [](QChartView* view) {
         ObjectChart chart;
         chart.view = view;
         QChart* c = view->chart();
@@ -356,6 +356,11 @@ void TFrameRelativisticMomentum::DrawMassiveGraph(MassiveObject object, Graph gr
     ObjectChart& chart = ChartOf(object);
     const ObjectPresentation& look = PresentationOf(object);
     const bool momentum = graph == Graph::Momentum;
+    // Emptied before the axes change: a new axis range makes the chart recompute the
+    // outline of every series it holds, which for 10001 old points costs as much as
+    // drawing the new ones.
+    chart.relativistic->clear();
+    chart.classic->clear();
     chart.view->chart()->setTitle(Name(object) +
                                   (momentum ? QStringLiteral(": relativistic and classic momentum")
                                             : QStringLiteral(": relativistic and classic energy")));
