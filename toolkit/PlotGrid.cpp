@@ -168,7 +168,11 @@ void PlotLabel::Paint(QPainter& painter) const
     painter.restore();
 }
 
-PlotGrid::PlotGrid(QWidget* parent) : QWidget(parent) {}
+PlotGrid::PlotGrid(QWidget* parent) : QWidget(parent)
+{
+    // The grid covers itself completely, so nothing below it needs painting.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 PlotGrid::~PlotGrid()
 {
@@ -181,18 +185,21 @@ PlotGrid::~PlotGrid()
 void PlotGrid::setFrequency(double frequency)
 {
     frequency_ = frequency;
+    InvalidateLines();
     Repaint();
 }
 
 void PlotGrid::setMarks(int marks)
 {
     marks_ = marks;
+    InvalidateLines();
     Repaint();
 }
 
 void PlotGrid::setLineColor(const QColor& color)
 {
     lineColor_ = color;
+    InvalidateLines();
     Repaint();
 }
 
@@ -230,6 +237,10 @@ bool PlotGrid::event(QEvent* event)
     case QEvent::ParentChange:
         SyncOverlay();
         break;
+    case QEvent::PaletteChange:
+        InvalidateLines();
+        update();
+        break;
     default:
         break;
     }
@@ -254,9 +265,28 @@ void PlotGrid::SyncOverlay()
 
 void PlotGrid::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
+    const QSize pixels = size() * devicePixelRatio();
+    if (lines_.size() != pixels) {
+        lines_ = QPixmap(pixels);
+        lines_.setDevicePixelRatio(devicePixelRatio());
+        QPainter painter(&lines_);
+        PaintLines(painter);
+    }
+    QPainter(this).drawPixmap(0, 0, lines_);
+}
+
+void PlotGrid::InvalidateLines()
+{
+    lines_ = QPixmap();
+}
+
+// The grid changes only with the grid's size and settings, so it is drawn once into an
+// opaque image that every repaint copies: a drag repaints the plot many times a second.
+void PlotGrid::PaintLines(QPainter& painter) const
+{
     const double w = width();
     const double h = height();
+    painter.fillRect(rect(), palette().color(backgroundRole()));
     if (frequency_ <= 0.0)
         return;
     // The axes go through the centre rounded to whole pixels, so they are drawn sharp.
@@ -264,8 +294,7 @@ void PlotGrid::paintEvent(QPaintEvent*)
     const double cy = std::nearbyint(h / 2);
     QColor faint = lineColor_;
     faint.setAlphaF(0.4f);
-    // One-pixel cosmetic pens take the raster engine's fast dashed-line path; a mark line is
-    // drawn as two of them side by side.
+    // A mark line is two one-pixel lines side by side, like every other line drawn sharp.
     QPen markPen(lineColor_, 1, Qt::DashLine);
     markPen.setCosmetic(true);
     QPen linePen(faint, 1, Qt::DashLine);

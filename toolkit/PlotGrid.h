@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPixmap>
 #include <QPointF>
 #include <QPointer>
 #include <QSizeF>
@@ -81,9 +82,9 @@ private:
     bool autoSize_ = false;
 };
 
-// A square grid over a plot: from the centre outwards one vertical and one horizontal
-// dashed line every `frequency` pixels, every `marks`-th of them (the central axes among
-// them) a two-pixel mark line in full colour, the others thin and faint.
+// A square grid over a plot, on the plot's background colour: from the centre outwards one vertical
+// and one horizontal dashed line every `frequency` pixels, every `marks`-th of them (the central
+// axes among them) a two-pixel mark line in full colour, the others thin and faint.
 //
 // Painting happens in a fixed order: the grid, then the child widgets, then the labels,
 // then whatever the `paint` handler draws, so the handler's lines lie on top. The labels
@@ -132,6 +133,8 @@ private:
     void RemoveLabel(PlotLabel* label);
     void SyncOverlay();
     void PaintOverlay(QPainter& painter);
+    void PaintLines(QPainter& painter) const;
+    void InvalidateLines();
 
     double frequency_ = 100.0;
     int marks_ = 100;
@@ -139,4 +142,5 @@ private:
     int overflow_ = 50;
     QList<PlotLabel*> labels_;
     QPointer<Overlay> overlay_;
+    QPixmap lines_;
 };
