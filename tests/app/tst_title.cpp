@@ -290,5 +290,10 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TitleTest)
+#include "tst_title_main.h"
+int main(int argc, char* argv[])
+{
+    return RunTitleTest<TitleTest>(argc, argv);
+}
+
 #include "tst_title.moc"

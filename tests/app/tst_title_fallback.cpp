@@ -63,5 +63,10 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TitleFallbackTest)
+#include "tst_title_main.h"
+int main(int argc, char* argv[])
+{
+    return RunTitleTest<TitleFallbackTest>(argc, argv);
+}
+
 #include "tst_title_fallback.moc"
