@@ -145,16 +145,18 @@ void TitleViewport::PaintFlat(QPainter& painter) const
 {
     painter.setRenderHint(QPainter::Antialiasing);
     const QPointF centre(width() / 2.0, height() / 2.0);
-    const qreal radius = height() * 0.3;
+    // Laid out like the 3D scene seen at rest: the sphere in the middle at the size the
+    // camera shows it, the word across its upper half, the light from lower left.
+    const qreal radius = height() * 0.24;
 
     QFont font = painter.font();
     font.setBold(true);
-    font.setPixelSize(static_cast<int>(height() * 0.2));
+    font.setPixelSize(static_cast<int>(height() * 0.17));
     QPainterPath word;
     word.addText(0, 0, font, QStringLiteral("Veltrano"));
     const QRectF bounds = word.boundingRect();
     word.translate(centre.x() - bounds.center().x(),
-                   centre.y() + radius * 0.55 - bounds.center().y());
+                   centre.y() - radius * 0.45 - bounds.center().y());
 
     QPainterPath silhouette;
     silhouette.addEllipse(centre, radius, radius);
@@ -170,7 +172,7 @@ void TitleViewport::PaintFlat(QPainter& painter) const
     }
     painter.restore();
 
-    QRadialGradient shade(centre - QPointF(radius * 0.35, radius * 0.4), radius * 1.3);
+    QRadialGradient shade(centre + QPointF(-radius * 0.1, radius * 0.45), radius * 1.4);
     shade.setColorAt(0.0, kTomato.lighter(140));
     shade.setColorAt(0.6, kTomato);
     shade.setColorAt(1.0, kTomato.darker(170));
