@@ -172,6 +172,9 @@ struct TitleRenderer::Gl {
         locNormal = program->attributeLocation("normal");
         if (locPosition < 0 || locNormal < 0)
             return false;
+        // The linked program is all that is drawn with; the compiled stages would only
+        // hold the driver's copies of their sources and intermediate code.
+        program->removeAllShaders();
 
         QFont textFont = font;
         textFont.setBold(Text3D1.bold);
@@ -228,6 +231,7 @@ struct TitleRenderer::Gl {
         f.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         Draw(f, sphere, QMatrix4x4());
         sphereOnly->release();
+        sphere.buffer.destroy(); // never drawn again
         return f.glGetError() == GL_NO_ERROR;
     }
 };
