@@ -5,8 +5,8 @@
 // what it returns; tests call it without a window.
 //
 // Arithmetic is done in long double (the 80-bit extended type) and every stored value is a
-// double, read back as a double by the steps that follow; results therefore match the
-// texts the screen has always shown to the last digit.
+// double, read back as a double by the steps that follow; each readout's last digit
+// depends on where that rounding happens.
 
 #include <array>
 #include <string_view>
@@ -19,8 +19,8 @@ namespace uSRRelativisticMomentum
 inline constexpr long double PlanckConstantValue = 6.62607015e-34L; // J*s
 inline constexpr long double SpeedOfLightValue = 299792458.0L;      // m/s, photon wavelength
 inline constexpr long double ElementaryCharge = 1.602176634e-19L;   // J per eV
-// Eight significant digits, as the curves and MeV readouts have always used; not the same
-// as 1 / ElementaryCharge, which the conversion label shows at full precision.
+// Eight significant digits: the factor of the curves and the MeV readouts. It is not the
+// same as 1 / ElementaryCharge, which the conversion label shows at full precision.
 inline constexpr long double MeVPerJoule = 6.2415096e12L;
 inline constexpr long double EVPerJoule = 6.2415096e18L;
 

@@ -31,7 +31,7 @@ const QColor kCrimson = QColor::fromRgba(0xFFDC143C);
 const QColor kDarkOliveGreen = QColor::fromRgba(0xFF556B2F);
 const QColor kDarkViolet = QColor::fromRgba(0xFF9400D3);
 const QColor kPhotonFrequencyGreen = QColor::fromRgba(0xFF168C28);
-// Almost invisible on the white chart, as the charts have always been framed.
+// A frame barely set off from the white chart.
 const QColor kChartBorder = QColor::fromRgba(0x09FFFFFF);
 
 constexpr int kToolBarHeight = 48;
@@ -142,8 +142,8 @@ QLineSeries* AddSeries(QChart* chart, const char* objectName, const QString& leg
         pen.setStyle(style);
         series->setPen(pen);
     }
-    // One device pixel whatever the scale, as the chart has always drawn its lines; such a
-    // pen also lets the raster engine draw a 10001-point curve in a single cheap pass.
+    // One device pixel whatever the scale, which keeps the steep end of a curve readable;
+    // such a pen also lets the raster engine draw a 10001-point curve in one cheap pass.
     QPen pen = series->pen();
     pen.setWidth(0);
     series->setPen(pen);

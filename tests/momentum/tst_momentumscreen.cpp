@@ -197,7 +197,7 @@ private:
         QCOMPARE(curve.size(), 1000);
         QCOMPARE(curve.first().x(), 5.0);
         QCOMPARE(curve.last().x(), 5000.0);
-        // The curve leaves the axis before its last point, as the chart has always shown.
+        // The curve runs on past the top of the axis before its last point.
         QVERIFY(curve.last().y() > left->max());
         VerifyMarker(chart, QStringLiteral("SeriesGekozenWaardeFrequentieFoton"), 2500,
                      energyGraph ? 10.339 : 5.5255);
