@@ -138,6 +138,12 @@ private:
 
     QImage Screen() const { return form->grab().toImage(); }
 
+    // The grab holds device pixels; on a high-density screen a window point covers several.
+    static QColor PixelAt(const QImage& screen, const QPoint& windowPoint)
+    {
+        return screen.pixelColor((QPointF(windowPoint) * screen.devicePixelRatio()).toPoint());
+    }
+
     // Whether the screen shows crimson close to a pixel of the plot.
     bool CrimsonNear(const QImage& screen, const QPointF& plotPixel) const
     {
@@ -145,7 +151,7 @@ private:
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx) {
                 // Anti-aliased edges mix crimson with what lies below; it stays clearly red.
-                const QColor c = screen.pixelColor(centre + QPoint(dx, dy));
+                const QColor c = PixelAt(screen, centre + QPoint(dx, dy));
                 if (c.red() > 150 && c.red() - c.green() > 50 && c.red() - c.blue() > 30)
                     return true;
             }
@@ -545,7 +551,7 @@ private Q_SLOTS:
                     const QRect cell = grid->visualItemRect(grid->item(row, column));
                     const QPoint corner =
                         grid->viewport()->mapTo(form.get(), cell.topLeft() + QPoint(3, 3));
-                    QCOMPARE(screen.pixelColor(corner), kBisque);
+                    QCOMPARE(PixelAt(screen, corner), kBisque);
                 }
         }
     }
