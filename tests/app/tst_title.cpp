@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QEasingCurve>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
@@ -41,6 +42,7 @@ class TitleTest : public QObject
 
 private:
     std::unique_ptr<TForm1> form;
+    QElapsedTimer sinceCreation; // started just before the window, so never ahead of the spin
 
     TitleViewport* Title() const
     {
@@ -53,6 +55,7 @@ private:
     // The window comes up first; the scene joins it once OpenGL has started.
     bool ShowWindowWithScene()
     {
+        sinceCreation.start();
         form = std::make_unique<TForm1>();
         form->show();
         if (!QTest::qWaitForWindowExposed(form.get()))
@@ -235,6 +238,10 @@ private Q_SLOTS:
     void turnsFromOneSecondToTheNext()
     {
         QVERIFY2(ShowWindowWithScene(), "the title did not render in 3D here");
+        // Around 2.4 s the spin turns back on itself and a second apart it looks almost
+        // the same; from 3 s on it sweeps on for a good second in one direction.
+        QTest::qWait(std::max<int>(0, 3000 - static_cast<int>(sinceCreation.elapsed())));
+        QVERIFY(sinceCreation.elapsed() < 6000);
         const QImage before = GrabTitle(form.get(), Title());
         QTest::qWait(1000);
         const QImage after = GrabTitle(form.get(), Title());
