@@ -13,6 +13,7 @@
 #include <QChartView>
 #include <QLineSeries>
 #include <QResizeEvent>
+#include <algorithm>
 #include <vector>
 
 using namespace uSRRelativisticMomentum;
@@ -126,6 +127,14 @@ QList<QPointF> ToPoints(const std::vector<CurvePoint>& curve)
     for (const CurvePoint& point : curve)
         points.append(QPointF(point.x, point.y));
     return points;
+}
+
+// Exactly equal, unlike QPointF's fuzzy comparison.
+bool SamePoints(const QList<QPointF>& a, const QList<QPointF>& b)
+{
+    return std::equal(
+        a.begin(), a.end(), b.begin(), b.end(),
+        [](const QPointF& p, const QPointF& q) { return p.x() == q.x() && p.y() == q.y(); });
 }
 
 QLineSeries* AddSeries(QChart* chart, const char* objectName, const QString& legend,
@@ -356,11 +365,21 @@ void TFrameRelativisticMomentum::DrawMassiveGraph(MassiveObject object, Graph gr
     ObjectChart& chart = ChartOf(object);
     const ObjectPresentation& look = PresentationOf(object);
     const bool momentum = graph == Graph::Momentum;
-    // Emptied before the axes change: a new axis range makes the chart recompute the
-    // outline of every series it holds, which for 10001 old points costs as much as
-    // drawing the new ones.
-    chart.relativistic->clear();
-    chart.classic->clear();
+    std::vector<CurvePoint> relativistic;
+    std::vector<CurvePoint> classic;
+    SampleMassiveCurves(object, graph, relativistic, classic);
+    const QList<QPointF> relativisticPoints = ToPoints(relativistic);
+    const QList<QPointF> classicPoints = ToPoints(classic);
+    // Handing the chart points it already holds (the graph selection runs a choice twice)
+    // would only make it recompute their outlines, the costliest part of a choice.
+    const bool unchanged = SamePoints(chart.relativistic->points(), relativisticPoints) &&
+                           SamePoints(chart.classic->points(), classicPoints);
+    // Otherwise emptied before the axes change: a new axis range makes the chart recompute
+    // the outline of every series it holds, as costly for the old points as for the new.
+    if (!unchanged) {
+        chart.relativistic->clear();
+        chart.classic->clear();
+    }
     chart.view->chart()->setTitle(Name(object) +
                                   (momentum ? QStringLiteral(": relativistic and classic momentum")
                                             : QStringLiteral(": relativistic and classic energy")));
@@ -368,13 +387,11 @@ void TFrameRelativisticMomentum::DrawMassiveGraph(MassiveObject object, Graph gr
     chart.left->setTitleText(momentum ? look.momentumAxisTitle : look.energyAxisTitle);
     SetFixedAxis(chart.left, 0.0, momentum ? look.momentumAxisMaximum : look.energyAxisMaximum, 0.0,
                  momentum ? look.momentumAxisPattern : look.energyAxisPattern);
-
-    std::vector<CurvePoint> relativistic;
-    std::vector<CurvePoint> classic;
-    SampleMassiveCurves(object, graph, relativistic, classic);
-    // One call per series: adding 10001 points one by one would redraw the chart each time.
-    chart.relativistic->replace(ToPoints(relativistic));
-    chart.classic->replace(ToPoints(classic));
+    if (!unchanged) {
+        // One call per series: adding 10001 points one by one would redraw the chart each time.
+        chart.relativistic->replace(relativisticPoints);
+        chart.classic->replace(classicPoints);
+    }
 
     const double mass = ComputeSelectedValues(object, FactorOrder::Choice);
     chart.marker->replace(
