@@ -4,7 +4,10 @@
 #include "toolkit/TrackBar.h"
 
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QImage>
+#include <QLineSeries>
 #include <algorithm>
 #include <chrono>
 #include <functional>
@@ -20,13 +23,19 @@ double Median(std::vector<double> samples)
 }
 
 // Milliseconds from the start of a step until its result is on screen, median of `runs`.
-// `show` finishes the step: it delivers what the step posted and repaints.
+// `show` finishes the step: it delivers what the step posted and repaints. `prepare` runs
+// before each step, outside the time.
 double MedianMilliseconds(int runs, const std::function<void(int)>& step,
-                          const std::function<void()>& show)
+                          const std::function<void()>& show,
+                          const std::function<void(int)>& prepare = {})
 {
     std::vector<double> samples;
     samples.reserve(static_cast<std::size_t>(runs));
     for (int i = 0; i < runs; ++i) {
+        if (prepare) {
+            prepare(i);
+            QApplication::processEvents();
+        }
         const auto start = std::chrono::steady_clock::now();
         step(i);
         show();
@@ -57,14 +66,24 @@ void RunMomentumBenchmarks(FigureSink& sink)
         screen.render(&image);
     };
 
-    // Alternating two objects so that every choice really rebuilds its curves.
+    // Alternating two objects. A chart that still holds the very points a choice computes
+    // is left alone, so the curves of the chart about to be shown are emptied beforehand:
+    // every measured choice rebuilds all 20002 points.
+    const char* const charts[] = {"Chart3", "Chart2"};
     const auto choose = [&screen](int i) {
         QMetaObject::invokeMethod(&screen, i % 2 == 0 ? "RadioButton3Click" : "RadioButton2Click",
                                   Qt::DirectConnection);
     };
-    MedianMilliseconds(3, choose, repaint);
-    sink.Report("momentum_choice_ms", MedianMilliseconds(41, choose, repaint), "ms");
-    sink.Report("momentum_choice_full_render_ms", MedianMilliseconds(41, choose, renderAll), "ms");
+    const auto emptyCurves = [&screen, &charts](int i) {
+        const auto* view = screen.findChild<QChartView*>(QLatin1String(charts[i % 2]));
+        for (QAbstractSeries* series : view->chart()->series())
+            if (!series->objectName().startsWith(QLatin1String("SeriesGekozenWaarde")))
+                static_cast<QLineSeries*>(series)->clear();
+    };
+    MedianMilliseconds(3, choose, repaint, emptyCurves);
+    sink.Report("momentum_choice_ms", MedianMilliseconds(41, choose, repaint, emptyCurves), "ms");
+    sink.Report("momentum_choice_full_render_ms",
+                MedianMilliseconds(41, choose, renderAll, emptyCurves), "ms");
     repaint();
 
     auto* speed = screen.findChild<TrackBar*>(QStringLiteral("TrackBar3"));
