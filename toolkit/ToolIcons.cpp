@@ -103,5 +103,11 @@ QString ThemeName(ToolIcon which)
 
 QIcon MakeToolIcon(ToolIcon which)
 {
-    return QIcon::fromTheme(ThemeName(which), QIcon(new DrawnIconEngine(which)));
+    QIcon drawn(new DrawnIconEngine(which));
+    // hicolor is only the theme of last resort and holds application icons, not these;
+    // searching it would cost start-up time for nothing.
+    const QString theme = QIcon::themeName();
+    if (theme.isEmpty() || theme == QLatin1String("hicolor"))
+        return drawn;
+    return QIcon::fromTheme(ThemeName(which), drawn);
 }
