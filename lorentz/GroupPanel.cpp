@@ -1,6 +1,6 @@
 #include "lorentz/GroupPanel.h"
 
-#include "lorentz/ScreenText.h"
+#include "toolkit/ScreenText.h"
 
 #include <QPainter>
 #include <algorithm>

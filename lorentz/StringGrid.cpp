@@ -1,7 +1,7 @@
 #include "lorentz/StringGrid.h"
 
 #include "common/DisplayFormats.h"
-#include "lorentz/ScreenText.h"
+#include "toolkit/ScreenText.h"
 
 #include <QHeaderView>
 #include <QMetaMethod>

@@ -1,4 +1,4 @@
-#include "lorentz/ScreenText.h"
+#include "toolkit/ScreenText.h"
 
 #include <QPainter>
 #include <algorithm>
