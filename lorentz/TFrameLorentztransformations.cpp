@@ -2,6 +2,7 @@
 
 #include "common/DisplayFormats.h"
 #include "lorentz/LorentzModel.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/CursorService.h"
 #include "toolkit/OpenDocument.h"
 #include "toolkit/ToolIcons.h"
@@ -122,6 +123,10 @@ TFrameLorentztransformations::TFrameLorentztransformations(QWidget* owner)
     ui->SpeedButton1->setIcon(MakeToolIcon(ToolIcon::Information));
     ui->SpeedButton1->setIconSize(QSize(28, 28));
     CreateDiagramLabels();
+    // A key press moves P or Q by a hundredth of a diagram unit, the last digit the
+    // readouts show; with Shift by a tenth.
+    for (SelectionPoint* event : {ui->SP1, ui->SP3})
+        event->setKeyStep(ui->PlotGrid1->frequency() / 100);
     InitializeFrame();
 }
 
@@ -317,7 +322,11 @@ void TFrameLorentztransformations::UpdateDiagram()
         const IntervalReadout readout = IntervalStep(row.pair);
         row.inS->setText(Text(readout.inS));
         row.inSPrime->setText(Text(readout.inSPrime));
-        row.kind->setText(Text(readout.kind));
+        const QString kind = Text(readout.kind);
+        const bool reclassified = kind != row.kind->text();
+        row.kind->setText(kind);
+        if (reclassified)
+            AnnounceValueChange(row.kind, kind);
     }
 
     ui->SP1->setPosition(ToPointF(EventToPixel(EventP, O, F)));
@@ -388,6 +397,7 @@ void TFrameLorentztransformations::UpdateDiagram()
     Label36->setPosition(SinglePoint((W / 2 + OX) - halfWidth(Label36) - 50, OY + 10));
 
     plot->Repaint();
+    plot->AnnounceChange();
 }
 
 void TFrameLorentztransformations::PlotGrid1Paint(QPainter* Canvas, const QRectF&)
@@ -418,6 +428,55 @@ void TFrameLorentztransformations::PlotGrid1Paint(QPainter* Canvas, const QRectF
         Canvas->setOpacity(1.0);
         Canvas->drawLine(line.from, line.to);
     }
+}
+
+// The words a screen reader gives for the diagram are the texts the screen shows beside
+// it, so a listener and a reader of the readouts always meet the same numbers.
+namespace
+{
+QString Shown(const QLineEdit* edit)
+{
+    return edit->text().simplified();
+}
+
+QString EventInWords(const QLineEdit* ct, const QLineEdit* x, const QLineEdit* ctPrime,
+                     const QLineEdit* xPrime)
+{
+    return QStringLiteral("ct = %1, x = %2 in S; ct′ = %3, x′ = %4 in S′")
+        .arg(Shown(ct), Shown(x), Shown(ctPrime), Shown(xPrime));
+}
+
+QString IntervalInWords(const char16_t* pair, const QLineEdit* inS, const QLineEdit* inSPrime,
+                        const QLabel* kind)
+{
+    return QStringLiteral("Interval %1: %2 in S, %3 in S′, %4.")
+        .arg(QString::fromUtf16(pair), Shown(inS), Shown(inSPrime), kind->text());
+}
+} // namespace
+
+void TFrameLorentztransformations::SP1Describe(QString& Text)
+{
+    Text = EventInWords(ui->Edit6, ui->Edit5, ui->Edit2, ui->Edit1);
+}
+
+void TFrameLorentztransformations::SP3Describe(QString& Text)
+{
+    Text = EventInWords(ui->Edit36, ui->Edit35, ui->Edit40, ui->Edit39);
+}
+
+void TFrameLorentztransformations::PlotGrid1Describe(QString& Text)
+{
+    const QStringList sentences = {
+        QStringLiteral("Velocity of S′: %1, %2.").arg(Shown(ui->Edit4), Shown(ui->Edit21)),
+        QStringLiteral("Event P: %1.")
+            .arg(EventInWords(ui->Edit6, ui->Edit5, ui->Edit2, ui->Edit1)),
+        QStringLiteral("Event Q: %1.")
+            .arg(EventInWords(ui->Edit36, ui->Edit35, ui->Edit40, ui->Edit39)),
+        IntervalInWords(u"P − O", ui->Edit30, ui->Edit31, ui->Label113),
+        IntervalInWords(u"Q − O", ui->Edit47, ui->Edit48, ui->Label114),
+        IntervalInWords(u"P − Q", ui->Edit43, ui->Edit44, ui->Label17),
+    };
+    Text = sentences.join(QLatin1Char(' '));
 }
 
 void TFrameLorentztransformations::SpeedButton5Click()

@@ -35,6 +35,9 @@ public Q_SLOTS:
     void ForwardLorentzDrawColumnCell(QPainter* Canvas, FloatColumn* Column, const QRectF& Bounds,
                                       int Row, const QString& Value, QStyle::State State);
     void PlotGrid1Paint(QPainter* Canvas, const QRectF& ARect);
+    void SP1Describe(QString& Text);
+    void SP3Describe(QString& Text);
+    void PlotGrid1Describe(QString& Text);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -1,5 +1,6 @@
 #include "toolkit/PlotGrid.h"
 
+#include "toolkit/Accessibility.h"
 #include "toolkit/SelectionPoint.h"
 
 #include <QEvent>
@@ -172,6 +173,7 @@ PlotGrid::PlotGrid(QWidget* parent) : QWidget(parent)
 {
     // The grid covers itself completely, so nothing below it needs painting.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    InstallToolkitAccessibility();
 }
 
 PlotGrid::~PlotGrid()
@@ -224,6 +226,23 @@ void PlotGrid::Repaint()
 {
     update();
     SyncOverlay();
+}
+
+QString PlotGrid::Describe()
+{
+    QString text;
+    Q_EMIT describe(text);
+    return text;
+}
+
+void PlotGrid::AnnounceChange()
+{
+    if (!QAccessible::isActive())
+        return;
+    const QString text = Describe();
+    QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
+    AnnounceValueChange(this, text);
 }
 
 bool PlotGrid::event(QEvent* event)

@@ -116,10 +116,19 @@ public:
     // Asks for the grid, its labels and the handler's drawing to be painted again.
     void Repaint();
 
+    // What the plot shows, in words, as the `describe` handler gives it; empty without one.
+    QString Describe();
+    // Tells a listening screen reader that what the plot shows has changed. Screens call
+    // it once after redrawing their plot, not for every element they move.
+    void AnnounceChange();
+
 Q_SIGNALS:
     // Raised after the grid, its children and its labels have been painted. The painter
     // works in the grid's pixels and is clipped to the grid.
     void paint(QPainter* canvas, const QRectF& bounds);
+    // Raised when assistive technology asks what the plot shows; the handler writes it
+    // into `text` from what its screen shows beside the plot.
+    void describe(QString& text);
 
 protected:
     bool event(QEvent* event) override;

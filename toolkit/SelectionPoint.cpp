@@ -1,7 +1,9 @@
 #include "toolkit/SelectionPoint.h"
 
+#include "toolkit/Accessibility.h"
 #include "toolkit/PlotGrid.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -11,11 +13,18 @@ namespace
 {
 // Room around the grip for its outline and anti-aliasing.
 constexpr int kRim = 2;
+// The focus ring stands this far outside the grip and is this wide.
+constexpr int kFocusGap = 3;
+constexpr int kFocusWidth = 2;
+// Shift makes a key press a coarse step.
+constexpr double kCoarseSteps = 10.0;
 } // namespace
 
 SelectionPoint::SelectionPoint(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::TabFocus);
+    InstallToolkitAccessibility();
     Place();
 }
 
@@ -32,6 +41,11 @@ void SelectionPoint::setGripRadius(int radius)
     update();
 }
 
+void SelectionPoint::setKeyStep(double pixels)
+{
+    keyStep_ = pixels;
+}
+
 void SelectionPoint::setPosition(const QPointF& position)
 {
     if (position == position_)
@@ -43,13 +57,23 @@ void SelectionPoint::setPosition(const QPointF& position)
     if (isVisible())
         if (auto* grid = qobject_cast<PlotGrid*>(parentWidget()))
             grid->Repaint();
+    if (QAccessible::isActive())
+        AnnounceValueChange(this, Describe());
+}
+
+QString SelectionPoint::Describe()
+{
+    QString text;
+    Q_EMIT describe(text);
+    return text;
 }
 
 // The widget is a small square round the grip; the grip's centre may lie between pixels,
 // so the square starts at the pixel below the centre and the paint offsets the circle.
+// With keyboard focus the square grows to hold the focus ring.
 void SelectionPoint::Place()
 {
-    const int reach = gripRadius_ + kRim;
+    const int reach = gripRadius_ + kRim + (hasFocus() ? kFocusGap + kFocusWidth : 0);
     const QPoint corner(static_cast<int>(std::floor(position_.x())) - reach,
                         static_cast<int>(std::floor(position_.y())) - reach);
     setGeometry(QRect(corner, QSize(2 * reach + 2, 2 * reach + 2)));
@@ -73,6 +97,29 @@ void SelectionPoint::paintEvent(QPaintEvent*)
     painter.setPen(QPen(ring, 1.5));
     painter.setBrush(dragging_ ? ring.lighter(160) : QColor(Qt::white));
     painter.drawEllipse(centre, gripRadius_, gripRadius_);
+    if (hasFocus()) {
+        const double radius = gripRadius_ + kFocusGap + kFocusWidth / 2.0;
+        painter.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), kFocusWidth));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(centre, radius, radius);
+    }
+}
+
+QPointF SelectionPoint::InsideParent(QPointF proposed) const
+{
+    if (const QWidget* area = parentWidget()) {
+        proposed.setX(std::clamp<qreal>(proposed.x(), 0, area->width()));
+        proposed.setY(std::clamp<qreal>(proposed.y(), 0, area->height()));
+    }
+    return proposed;
+}
+
+void SelectionPoint::Propose(const QPointF& proposed)
+{
+    float x = static_cast<float>(proposed.x());
+    float y = static_cast<float>(proposed.y());
+    Q_EMIT track(x, y);
+    setPosition(QPointF(x, y));
 }
 
 void SelectionPoint::mousePressEvent(QMouseEvent* event)
@@ -92,15 +139,7 @@ void SelectionPoint::mouseMoveEvent(QMouseEvent* event)
         event->ignore();
         return;
     }
-    QPointF proposed = mapToParent(event->position());
-    if (const QWidget* area = parentWidget()) {
-        proposed.setX(std::clamp<qreal>(proposed.x(), 0, area->width()));
-        proposed.setY(std::clamp<qreal>(proposed.y(), 0, area->height()));
-    }
-    float x = static_cast<float>(proposed.x());
-    float y = static_cast<float>(proposed.y());
-    Q_EMIT track(x, y);
-    setPosition(QPointF(x, y));
+    Propose(InsideParent(mapToParent(event->position())));
     event->accept();
 }
 
@@ -113,4 +152,53 @@ void SelectionPoint::mouseReleaseEvent(QMouseEvent* event)
     dragging_ = false;
     update();
     event->accept();
+}
+
+void SelectionPoint::keyPressEvent(QKeyEvent* event)
+{
+    QPointF direction;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        direction = {-1, 0};
+        break;
+    case Qt::Key_Right:
+        direction = {1, 0};
+        break;
+    case Qt::Key_Up:
+        direction = {0, -1};
+        break;
+    case Qt::Key_Down:
+        direction = {0, 1};
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (!isEnabled() || dragging_) {
+        event->ignore();
+        return;
+    }
+    const double step = keyStep_ * ((event->modifiers() & Qt::ShiftModifier) ? kCoarseSteps : 1.0);
+    // Anything else that moved the point (a drag, a new layout) starts the pointer afresh.
+    if (!keyPointer_ || keyLanding_ != position_)
+        keyPointer_ = position_;
+    keyPointer_ = InsideParent(*keyPointer_ + direction * step);
+    Propose(*keyPointer_);
+    keyLanding_ = position_;
+    event->accept();
+}
+
+void SelectionPoint::focusInEvent(QFocusEvent* event)
+{
+    keyPointer_.reset();
+    Place();
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void SelectionPoint::focusOutEvent(QFocusEvent* event)
+{
+    Place();
+    update();
+    QWidget::focusOutEvent(event);
 }

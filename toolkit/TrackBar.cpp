@@ -1,5 +1,7 @@
 #include "toolkit/TrackBar.h"
 
+#include "toolkit/Accessibility.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyle>
@@ -20,6 +22,7 @@ TrackBar::TrackBar(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAttribute(Qt::WA_Hover);
+    InstallToolkitAccessibility();
 }
 
 void TrackBar::setMinimum(double minimum)
@@ -70,6 +73,7 @@ void TrackBar::setValue(double value)
     value_ = snapped;
     update();
     Q_EMIT tracking();
+    AnnounceValueChange(this, value_);
 }
 
 int TrackBar::StepCount() const

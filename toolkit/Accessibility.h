@@ -1,0 +1,71 @@
+#pragma once
+
+// What the toolkit's controls tell assistive technology. Qt describes its own widgets to a
+// screen reader; the toolkit's are drawn by hand, so without these a screen reader would
+// meet a nameless pane where the user sees a slider, a draggable point or a plot.
+//
+// Nothing here costs anything while no screen reader listens: interfaces are only made
+// when one asks, and change notices are only sent while QAccessible::isActive().
+
+#include <QAccessibleWidget>
+
+class PlotGrid;
+class SelectionPoint;
+class TrackBar;
+
+// Registers the toolkit's interfaces with Qt once per process; every toolkit control calls
+// it when it is made, so no program has to remember to.
+void InstallToolkitAccessibility();
+
+// Tells a listening screen reader that what a widget shows has changed.
+void AnnounceValueChange(QObject* object, const QVariant& value);
+
+// A slider over real values: a screen reader reads and sets the value, its range and step.
+class TrackBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit TrackBarAccessible(TrackBar* bar);
+
+    void* interface_cast(QAccessible::InterfaceType type) override;
+    QString text(QAccessible::Text type) const override;
+
+    QVariant currentValue() const override;
+    void setCurrentValue(const QVariant& value) override;
+    QVariant maximumValue() const override;
+    QVariant minimumValue() const override;
+    QVariant minimumStepSize() const override;
+
+private:
+    TrackBar* Bar() const;
+};
+
+// A draggable point: its name says what it marks, its value where it is, as its screen
+// describes it through the point's `describe` handler.
+class SelectionPointAccessible : public QAccessibleWidget
+{
+public:
+    explicit SelectionPointAccessible(SelectionPoint* point);
+
+    QString text(QAccessible::Text type) const override;
+};
+
+// A plot: its value and description are the text its screen gives through the grid's
+// `describe` handler, so a user who cannot see the plot can still read what it shows.
+class PlotGridAccessible : public QAccessibleWidget
+{
+public:
+    explicit PlotGridAccessible(PlotGrid* grid);
+
+    QString text(QAccessible::Text type) const override;
+};
+
+// A one-line text a screen shows as a result (a classification, a readout drawn as a
+// label). With an accessible name, the name says what it is and the value is the text on
+// screen; without one, the text is its name, as for any label.
+class TextReadoutAccessible : public QAccessibleWidget
+{
+public:
+    explicit TextReadoutAccessible(QWidget* widget);
+
+    QString text(QAccessible::Text type) const override;
+};
