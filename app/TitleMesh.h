@@ -1,17 +1,16 @@
 #pragma once
 
+#include "app/title/SoftwareRasterizer.h"
+
 #include <QString>
 #include <vector>
 
 class QFont;
 
-// Triangle lists for the title scene, built once and uploaded once. Coordinates are
-// right-handed with y up and z towards the viewer; every triangle is wound
-// counter-clockwise seen from outside the solid.
-struct MeshVertex {
-    float position[3];
-    float normal[3];
-};
+// Triangle lists for the title scene, built once. Coordinates are right-handed with y up
+// and z towards the viewer; every triangle is wound counter-clockwise seen from outside
+// the solid.
+using MeshVertex = SoftwareRasterizer::SolidVertex;
 
 using TriangleList = std::vector<MeshVertex>;
 

@@ -1,44 +1,27 @@
 #include "app/TitleRenderer.h"
 
-#include "app/TitleMesh.h"
 #include "app/TitleScene.h"
 
 #include <QColor>
-#include <QFile>
 #include <QFont>
-#include <QMatrix4x4>
-#include <QOffscreenSurface>
-#include <QOpenGLBuffer>
-#include <QOpenGLContext>
-#include <QOpenGLFramebufferObject>
-#include <QOpenGLFunctions>
-#include <QOpenGLShaderProgram>
 #include <algorithm>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 #include <cmath>
-
-// Resources of a static library are only linked in when something names them.
-static void InitTitleResources()
-{
-    Q_INIT_RESOURCE(title);
-}
 
 namespace
 {
 
 using namespace TitleScene;
+namespace sr = SoftwareRasterizer;
 
-// The layout's frame has y down and z away from the viewer; OpenGL's has y up and z
-// towards the viewer. Both are right-handed, so the change is a half turn about x: it
-// keeps turns about x, and reverses turns about y and z.
-QVector3D ToGl(const Vector3& v)
+// The layout's frame has y down and z away from the viewer; the renderer's has y up and
+// z towards the viewer, as the meshes are built. Both are right-handed, so the change is
+// a half turn about x: it keeps turns about x, and reverses turns about y and z.
+QVector3D Converted(const Vector3& v)
 {
     return QVector3D(static_cast<float>(v.x), static_cast<float>(-v.y), static_cast<float>(-v.z));
 }
 
-QMatrix4x4 TurnToGl(const Vector3& turn)
+QMatrix4x4 ConvertedTurn(const Vector3& turn)
 {
     QMatrix4x4 m;
     m.rotate(static_cast<float>(-turn.z), 0, 0, 1);
@@ -47,292 +30,121 @@ QMatrix4x4 TurnToGl(const Vector3& turn)
     return m;
 }
 
-QVector3D Rgb(std::uint32_t argb)
+sr::Vector3 Rgb(std::uint32_t argb)
 {
     const QColor c = QColor::fromRgba(argb);
-    return QVector3D(c.redF(), c.greenF(), c.blueF()) * c.alphaF();
+    const auto a = static_cast<float>(c.alphaF());
+    return {static_cast<float>(c.redF()) * a, static_cast<float>(c.greenF()) * a,
+            static_cast<float>(c.blueF()) * a};
 }
 
-struct Solid {
-    QOpenGLBuffer buffer{QOpenGLBuffer::VertexBuffer};
-    int vertexCount = 0;
-    LightMaterial material{};
+sr::Material Converted(const LightMaterial& m)
+{
+    return {Rgb(m.diffuse), Rgb(m.ambient), Rgb(m.emissive), Rgb(m.specular), m.shininess};
+}
 
-    bool Upload(const TriangleList& mesh, const LightMaterial& m)
-    {
-        material = m;
-        vertexCount = static_cast<int>(mesh.size());
-        if (!buffer.create() || !buffer.bind())
-            return false;
-        buffer.allocate(mesh.data(), static_cast<int>(mesh.size() * sizeof(MeshVertex)));
-        buffer.release();
-        return vertexCount > 0;
-    }
-};
+sr::Box Doubled(const sr::Box& pixels)
+{
+    return {2 * pixels.left, 2 * pixels.top, 2 * pixels.right, 2 * pixels.bottom};
+}
+
+// The pixels that hold any of the given samples.
+sr::Box Halved(const sr::Box& samples)
+{
+    if (samples.Empty())
+        return {};
+    return {samples.left / 2, samples.top / 2, (samples.right + 1) / 2, (samples.bottom + 1) / 2};
+}
 
 } // namespace
 
-struct TitleRenderer::Gl {
-    QOffscreenSurface surface;
-    QOpenGLContext context;
-    std::unique_ptr<QOpenGLFramebufferObject> sphereOnly;
-    std::unique_ptr<QOpenGLFramebufferObject> multisampled;
-    std::unique_ptr<QOpenGLFramebufferObject> resolved;
-    std::unique_ptr<QOpenGLShaderProgram> program = std::make_unique<QOpenGLShaderProgram>();
-    Solid sphere;
-    Solid text;
-    QMatrix4x4 projection;
-    QMatrix4x4 view;
-    QMatrix4x4 textPlacement;
-    QVector3D textLow;
-    QVector3D textHigh;
-    QSize size;
-    int locPosition = -1;
-    int locNormal = -1;
-
-    ~Gl()
-    {
-        // Buffers and framebuffers must go while their context is current.
-        if (context.makeCurrent(&surface)) {
-            sphereOnly.reset();
-            multisampled.reset();
-            resolved.reset();
-            sphere.buffer.destroy();
-            text.buffer.destroy();
-            program.reset();
-            context.doneCurrent();
-        }
-    }
-
-    void Draw(QOpenGLFunctions& f, Solid& solid, const QMatrix4x4& model)
-    {
-        const QMatrix4x4 modelView = view * model;
-        program->setUniformValue("modelViewProjection", projection * modelView);
-        program->setUniformValue("modelView", modelView);
-        program->setUniformValue("normalMatrix", modelView.normalMatrix());
-        program->setUniformValue("diffuse", Rgb(solid.material.diffuse));
-        program->setUniformValue("ambient", Rgb(solid.material.ambient));
-        program->setUniformValue("emissive", Rgb(solid.material.emissive));
-        program->setUniformValue("specular", Rgb(solid.material.specular));
-        program->setUniformValue("shininess", solid.material.shininess);
-        solid.buffer.bind();
-        program->setAttributeBuffer(locPosition, GL_FLOAT, offsetof(MeshVertex, position), 3,
-                                    sizeof(MeshVertex));
-        program->setAttributeBuffer(locNormal, GL_FLOAT, offsetof(MeshVertex, normal), 3,
-                                    sizeof(MeshVertex));
-        f.glDrawArrays(GL_TRIANGLES, 0, solid.vertexCount);
-        solid.buffer.release();
-    }
-
-    // The pixels (rows from the top) that the word's box can cover when placed so.
-    QRect ScreenArea(const QMatrix4x4& model) const
-    {
-        const QMatrix4x4 toClip = projection * view * model;
-        float left = size.width(), top = size.height(), right = 0, bottom = 0;
-        for (int corner = 0; corner < 8; ++corner) {
-            const QVector3D p((corner & 1) ? textHigh.x() : textLow.x(),
-                              (corner & 2) ? textHigh.y() : textLow.y(),
-                              (corner & 4) ? textHigh.z() : textLow.z());
-            const QVector4D clip = toClip.map(QVector4D(p, 1.0f));
-            if (clip.w() <= 0.0f)
-                return QRect(QPoint(0, 0), size);
-            const float x = (clip.x() / clip.w() * 0.5f + 0.5f) * size.width();
-            const float y = (clip.y() / clip.w() * 0.5f + 0.5f) * size.height();
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-        // A pixel of margin each way for the anti-aliased rim.
-        return QRect(QPoint(int(std::floor(left)) - 1, int(std::floor(top)) - 1),
-                     QPoint(int(std::ceil(right)) + 1, int(std::ceil(bottom)) + 1))
-            .intersected(QRect(QPoint(0, 0), size));
-    }
-
-    bool Build(const QFont& font)
-    {
-        if (!QOpenGLFramebufferObject::hasOpenGLFramebufferBlit())
-            return false;
-        QOpenGLFramebufferObjectFormat msaa;
-        msaa.setAttachment(QOpenGLFramebufferObject::Depth);
-        msaa.setSamples(Viewport3D1Camera.samples);
-        sphereOnly = std::make_unique<QOpenGLFramebufferObject>(size, msaa);
-        multisampled = std::make_unique<QOpenGLFramebufferObject>(size, msaa);
-        resolved = std::make_unique<QOpenGLFramebufferObject>(size);
-        if (!sphereOnly->isValid() || !multisampled->isValid() || !resolved->isValid())
-            return false;
-
-        if (!program->addShaderFromSourceFile(QOpenGLShader::Vertex,
-                                              QStringLiteral(":/title/title.vert")) ||
-            !program->addShaderFromSourceFile(QOpenGLShader::Fragment,
-                                              QStringLiteral(":/title/title.frag")) ||
-            !program->link())
-            return false;
-        locPosition = program->attributeLocation("position");
-        locNormal = program->attributeLocation("normal");
-        if (locPosition < 0 || locNormal < 0)
-            return false;
-        // The linked program is all that is drawn with; the compiled stages would only
-        // hold the driver's copies of their sources and intermediate code.
-        program->removeAllShaders();
-
-        QFont textFont = font;
-        textFont.setBold(Text3D1.bold);
-        const TriangleList sphereMesh =
-            BuildSphere(static_cast<float>(Sphere1.diameter), Sphere1.slices, Sphere1.stacks);
-        const TriangleList textMesh = BuildExtrudedText(QString::fromLatin1(Text3D1.text), textFont,
-                                                        static_cast<float>(Text3D1.fontSize),
-                                                        static_cast<float>(Text3D1.box.z));
-        if (textMesh.empty())
-            return false;
-        textLow = textHigh =
-            QVector3D(textMesh[0].position[0], textMesh[0].position[1], textMesh[0].position[2]);
-        for (const MeshVertex& v : textMesh) {
-            const QVector3D p(v.position[0], v.position[1], v.position[2]);
-            textLow = QVector3D(std::min(textLow.x(), p.x()), std::min(textLow.y(), p.y()),
-                                std::min(textLow.z(), p.z()));
-            textHigh = QVector3D(std::max(textHigh.x(), p.x()), std::max(textHigh.y(), p.y()),
-                                 std::max(textHigh.z(), p.z()));
-        }
-        if (!sphere.Upload(sphereMesh, GouraudMaterialSource1) ||
-            !text.Upload(textMesh, GouraudMaterialSource2))
-            return false;
-
-        // Row 0 of what glReadPixels returns is the bottom row; flipping the projection
-        // makes it the top row, as QImage wants, without a copy.
-        projection.scale(1.0f, -1.0f, 1.0f);
-        projection.perspective(static_cast<float>(Viewport3D1Camera.verticalFieldOfView),
-                               static_cast<float>(size.width()) / size.height(), 1.0f, 100.0f);
-        const QMatrix4x4 mount = TurnToGl({Viewport3D1Camera.mountTurnX, 0.0, 0.0});
-        const QVector3D eye = mount.map(ToGl({0.0, 0.0, -Viewport3D1Camera.distance}));
-        view.lookAt(eye, QVector3D(0, 0, 0), mount.mapVector(QVector3D(0, 1, 0)));
-        const QVector3D shining = TurnToGl(Light1.turn).mapVector(ToGl({0.0, 0.0, 1.0}));
-        textPlacement.translate(ToGl(Text3D1.centre));
-        textPlacement *= TurnToGl(Text3D1.turn);
-
-        QOpenGLFunctions& f = *context.functions();
-        f.glEnable(GL_DEPTH_TEST);
-        // Both solids are closed, so faces turned away are hidden anyway. The flipped
-        // projection mirrors the winding on screen.
-        f.glEnable(GL_CULL_FACE);
-        f.glFrontFace(GL_CW);
-        f.glClearColor(0, 0, 0, 0);
-        program->bind();
-        program->setUniformValue("towardsLight", view.mapVector(-shining).normalized());
-        program->setUniformValue("lightColour", Rgb(Light1.colour));
-        program->enableAttributeArray(locPosition);
-        program->enableAttributeArray(locNormal);
-
-        // The sphere is one colour all over and turns about its own axis under a fixed
-        // light and camera, so its picture never changes: it is drawn once, colour and
-        // depth, and every frame starts from it.
-        sphereOnly->bind();
-        f.glViewport(0, 0, size.width(), size.height());
-        f.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        Draw(f, sphere, QMatrix4x4());
-        sphereOnly->release();
-        sphere.buffer.destroy(); // never drawn again
-        return f.glGetError() == GL_NO_ERROR;
-    }
-};
-
-TitleRenderer::TitleRenderer() = default;
-TitleRenderer::~TitleRenderer() = default;
-
 bool TitleRenderer::Initialise(QSize pixelSize, double devicePixelRatio, const QFont& font)
 {
-    InitTitleResources();
-    gl_.reset();
     if (pixelSize.isEmpty())
         return false;
-    auto gl = std::make_unique<Gl>();
-    gl->size = pixelSize;
+    const int width = pixelSize.width(), height = pixelSize.height();
 
-    QSurfaceFormat format;
-    format.setRenderableType(QSurfaceFormat::OpenGL);
-    format.setDepthBufferSize(24);
-    format.setAlphaBufferSize(8);
-    gl->context.setFormat(format);
-    if (!gl->context.create() || gl->context.isOpenGLES())
-        return false;
-    gl->surface.setFormat(gl->context.format());
-    gl->surface.create();
-    if (!gl->surface.isValid() || !gl->context.makeCurrent(&gl->surface))
-        return false;
-    if (!gl->Build(font))
-        return false; // releases what was made while the context is still current
-    gl->context.doneCurrent();
+    QFont textFont = font;
+    textFont.setBold(Text3D1.bold);
+    // Without any outline in the font the sphere still turns, only without its word.
+    text_ =
+        BuildExtrudedText(QString::fromLatin1(Text3D1.text), textFont,
+                          static_cast<float>(Text3D1.fontSize), static_cast<float>(Text3D1.box.z));
+    projected_.reserve(text_.size());
 
-    // Read back as BGRA, which in memory is exactly a premultiplied ARGB32 image.
+    projection_ = QMatrix4x4();
+    projection_.perspective(static_cast<float>(Viewport3D1Camera.verticalFieldOfView),
+                            static_cast<float>(width) / static_cast<float>(height), 1.0f, 100.0f);
+    const QMatrix4x4 mount = ConvertedTurn({Viewport3D1Camera.mountTurnX, 0.0, 0.0});
+    const QVector3D eye = mount.map(Converted(Vector3{0.0, 0.0, -Viewport3D1Camera.distance}));
+    view_ = QMatrix4x4();
+    view_.lookAt(eye, QVector3D(0, 0, 0), mount.mapVector(QVector3D(0, 1, 0)));
+    textPlacement_ = QMatrix4x4();
+    textPlacement_.translate(Converted(Text3D1.centre));
+    textPlacement_ *= ConvertedTurn(Text3D1.turn);
+
+    const QVector3D shining =
+        ConvertedTurn(Light1.turn).mapVector(Converted(Vector3{0.0, 0.0, 1.0}));
+    const QVector3D towardsLight = view_.mapVector(-shining).normalized();
+    light_ = {{towardsLight.x(), towardsLight.y(), towardsLight.z()}, Rgb(Light1.colour)};
+    textMaterial_ = Converted(GouraudMaterialSource2);
+
+    // The sphere is one colour all over and turns about its own axis under a fixed light
+    // and camera, so its picture never changes: it is drawn once, colour and depth, and
+    // every frame starts from it. Its mesh is not needed after that.
+    sphere_ = sr::SampleBuffer(2 * width, 2 * height);
+    {
+        const TriangleList sphere =
+            BuildSphere(static_cast<float>(Sphere1.diameter), Sphere1.slices, Sphere1.stacks);
+        std::vector<sr::ScreenVertex> projected;
+        projector_.SetCamera(view_.constData(), projection_.constData(), sphere_.Width(),
+                             sphere_.Height());
+        projector_.Project(sphere, projected);
+        projector_.Draw(sphere, projected, Converted(GouraudMaterialSource1), light_, sphere_,
+                        sphere_.Bounds());
+    }
+    frame_ = sphere_;
+
     scene_ = QImage(pixelSize, QImage::Format_ARGB32_Premultiplied);
     glow_ = QImage(pixelSize, QImage::Format_ARGB32_Premultiplied);
     glow_.fill(Qt::transparent);
     scene_.setDevicePixelRatio(devicePixelRatio);
     glow_.setDevicePixelRatio(devicePixelRatio);
     devicePixelRatio_ = devicePixelRatio;
-    const std::size_t pixels = static_cast<std::size_t>(pixelSize.width()) * pixelSize.height();
+    const sr::Box everything{0, 0, width, height};
+    sr::Downsample(frame_, everything, reinterpret_cast<std::uint32_t*>(scene_.bits()),
+                   scene_.bytesPerLine() / 4);
+    const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     alphaA_.assign(pixels, 0);
     alphaB_.assign(pixels, 0);
     // Softness is a share of a nominal ten-pixel reach, blurred twice below.
     glowRadius_ =
         std::max(1, static_cast<int>(std::lround(GlowEffect1.softness * 10.0 * devicePixelRatio)));
-    textArea_ = QRect(QPoint(0, 0), pixelSize); // the first frame fills everything
-    gl_ = std::move(gl);
-    firstFrame_ = true;
+    textArea_ = everything; // the first frame lays the glow everywhere
     return true;
 }
 
-bool TitleRenderer::Render(double sphereAngle)
+void TitleRenderer::Render(double sphereAngle)
 {
-    if (!gl_ || !gl_->context.makeCurrent(&gl_->surface))
-        return false;
-    Gl& gl = *gl_;
-    QOpenGLFunctions& f = *gl.context.functions();
-
     // Only where the word is or was can the picture change; everything else is the
-    // sphere and the empty background as they were. Rows from the top of the image are
-    // rows from the bottom for OpenGL here, because the projection is flipped.
-    const QMatrix4x4 textModel = TurnToGl({0.0, sphereAngle, 0.0}) * gl.textPlacement;
-    const QRect textArea = gl.ScreenArea(textModel);
-    const QRect area = textArea.united(textArea_);
+    // sphere and the empty background as they were.
+    const QMatrix4x4 modelView = view_ * ConvertedTurn({0.0, sphereAngle, 0.0}) * textPlacement_;
+    projector_.SetCamera(modelView.constData(), projection_.constData(), frame_.Width(),
+                         frame_.Height());
+    const sr::Box textArea = Halved(projector_.Project(text_, projected_));
+    const sr::Box area = textArea.United(textArea_);
     textArea_ = textArea;
-    if (area.isEmpty()) {
-        gl.context.doneCurrent();
+    if (area.Empty()) {
         changed_ = QRect();
-        return true;
+        return;
     }
 
-    QOpenGLFramebufferObject::blitFramebuffer(gl.multisampled.get(), area, gl.sphereOnly.get(),
-                                              area, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    gl.multisampled->bind();
-    f.glViewport(0, 0, gl.size.width(), gl.size.height());
-    gl.program->bind();
-    gl.Draw(f, gl.text, textModel);
-    gl.program->release();
-
-    QOpenGLFramebufferObject::blitFramebuffer(gl.resolved.get(), area, gl.multisampled.get(), area);
-    gl.resolved->bind();
-    f.glPixelStorei(GL_PACK_ROW_LENGTH, scene_.bytesPerLine() / 4);
-    f.glReadPixels(area.x(), area.y(), area.width(), area.height(), GL_BGRA, GL_UNSIGNED_BYTE,
-                   scene_.scanLine(area.y()) + area.x() * 4);
-    f.glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-    gl.resolved->release();
-    const bool drawn = f.glGetError() == GL_NO_ERROR;
-    gl.context.doneCurrent();
-    if (!drawn)
-        return false;
-
-    LayGlow(area);
-#if defined(__GLIBC__)
-    if (firstFrame_) {
-        // The driver compiles its shaders on first use, which leaves megabytes of freed
-        // scratch memory in the heap; give it back rather than carry it for the life of
-        // the window.
-        malloc_trim(0);
-    }
-#endif
-    firstFrame_ = false;
-    return true;
+    const sr::Box samples = Doubled(area);
+    frame_.CopyFrom(sphere_, samples);
+    projector_.Draw(text_, projected_, textMaterial_, light_, frame_, samples);
+    sr::Downsample(frame_, area, reinterpret_cast<std::uint32_t*>(scene_.bits()),
+                   scene_.bytesPerLine() / 4);
+    LayGlow(QRect(area.left, area.top, area.right - area.left, area.bottom - area.top));
 }
 
 void TitleRenderer::LayGlow(const QRect& drawn)

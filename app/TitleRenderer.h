@@ -1,34 +1,30 @@
 #pragma once
 
+#include "app/TitleMesh.h"
+#include "app/title/SoftwareRasterizer.h"
+
 #include <QImage>
+#include <QMatrix4x4>
 #include <QRect>
 #include <QSize>
-#include <memory>
 #include <vector>
 
 class QFont;
 
-// Draws the title scene off screen with OpenGL and hands back two pictures with a
-// transparent background, the glow and the scene, to be painted in that order over the
-// backdrop. Rendering goes through an offscreen surface rather than a GL widget so that
-// the pictures compose with the translucent backdrop like any other painting. All calls
-// belong on the GUI thread.
+// Draws the title scene on the CPU and hands back two pictures with a transparent
+// background, the glow and the scene, to be painted in that order over the backdrop.
+// Every picture is rendered at twice its size each way and averaged down, which gives
+// four samples per pixel. All calls belong on the GUI thread.
 class TitleRenderer
 {
 public:
-    TitleRenderer();
-    ~TitleRenderer();
-    TitleRenderer(const TitleRenderer&) = delete;
-    TitleRenderer& operator=(const TitleRenderer&) = delete;
-
-    // Creates the context, buffers and meshes for pictures of the given size in device
-    // pixels. False when this machine cannot render the scene (no OpenGL context, no
-    // multisampled framebuffer, shaders rejected); the renderer is then unusable.
+    // Builds the meshes and the still picture of the sphere for pictures of the given
+    // size in device pixels. False for an empty size; the renderer is then unusable.
     bool Initialise(QSize pixelSize, double devicePixelRatio, const QFont& font);
 
     // Draws the scene with the sphere turned by the given angle (degrees, layout
-    // convention) into Scene() and Glow(). False when the context was lost.
-    bool Render(double sphereAngle);
+    // convention) into Scene() and Glow().
+    void Render(double sphereAngle);
 
     // The last pictures, premultiplied, overwritten in place by the next Render(): hold
     // no copies of them, or every frame would pay for one.
@@ -39,17 +35,25 @@ public:
     QRect Changed() const { return changed_; }
 
 private:
-    struct Gl;
-    std::unique_ptr<Gl> gl_;
+    void LayGlow(const QRect& area);
+
+    TriangleList text_;
+    SoftwareRasterizer::SolidProjector projector_;
+    std::vector<SoftwareRasterizer::ScreenVertex> projected_;
+    SoftwareRasterizer::SampleBuffer sphere_; // the sphere alone, never redrawn
+    SoftwareRasterizer::SampleBuffer frame_;
+    SoftwareRasterizer::DirectionalLight light_{};
+    SoftwareRasterizer::Material textMaterial_{};
+    QMatrix4x4 projection_;
+    QMatrix4x4 view_;
+    QMatrix4x4 textPlacement_;
+
     QImage scene_;
     QImage glow_;
     std::vector<unsigned char> alphaA_;
     std::vector<unsigned char> alphaB_;
     int glowRadius_ = 0;
-    QRect textArea_; // device pixels the word covered in the previous frame
+    SoftwareRasterizer::Box textArea_; // pixels the word covered in the previous frame
     QRect changed_;
     double devicePixelRatio_ = 1.0;
-    bool firstFrame_ = true;
-
-    void LayGlow(const QRect& area);
 };

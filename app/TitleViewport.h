@@ -9,24 +9,19 @@ class TitleRenderer;
 
 // The home screen's title: a tomato sphere turning about its vertical axis and carrying
 // the product name in turquoise, with a gold glow, over a transparent background so the
-// backdrop shows through. The scene is rendered in 3D off screen and painted like any
-// picture; where OpenGL is not available it is drawn flat in the same place. It takes no
+// backdrop shows through. The scene is rendered in 3D on the CPU and painted like any
+// picture, so it looks the same on every display, with or without OpenGL. It takes no
 // pointer input.
 class TitleViewport : public QWidget
 {
     Q_OBJECT
 
 public:
-    enum class Drawing {
-        Pending, // nothing shown yet: the 3D set-up waits until the window is on screen
-        Scene,   // the turning 3D scene
-        Flat,    // the still 2D drawing
-    };
-
     explicit TitleViewport(QWidget* parent = nullptr);
     ~TitleViewport() override;
 
-    Drawing drawing() const { return drawing_; }
+    // False until the scene has been set up, which waits for the window's first frame.
+    bool hasScene() const { return renderer_ != nullptr; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -36,11 +31,9 @@ protected:
 
 private:
     void PrepareScene();
+    void DropScene();
     void NextFrame();
-    void FallBackToFlat();
-    void PaintFlat(QPainter& painter) const;
 
-    Drawing drawing_ = Drawing::Pending;
     bool preparing_ = false;
     QElapsedTimer sinceCreation_;
     QTimer* FloatAnimation1 = nullptr;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEasingCurve>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
@@ -52,7 +53,7 @@ private:
         return title;
     }
 
-    // The window comes up first; the scene joins it once OpenGL has started.
+    // The window comes up first; the scene joins it once the event loop is free.
     bool ShowWindowWithScene()
     {
         sinceCreation.start();
@@ -60,9 +61,7 @@ private:
         form->show();
         if (!QTest::qWaitForWindowExposed(form.get()))
             return false;
-        const auto started = [&] { return Title()->drawing() != TitleViewport::Drawing::Pending; };
-        return QTest::qWaitFor(started, 20000) &&
-               Title()->drawing() == TitleViewport::Drawing::Scene;
+        return QTest::qWaitFor([&] { return Title()->hasScene(); }, 20000);
     }
 
 private Q_SLOTS:
@@ -153,7 +152,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, tomato);
         QFETCH(int, atLeast);
-        QVERIFY2(ShowWindowWithScene(), "the title did not render in 3D here");
+        QVERIFY2(ShowWindowWithScene(), "the title was not set up");
         const QImage backdrop = GrabBackdropUnder(form.get(), Title());
         QTest::qWait(100); // a frame for the title shown again
         const QImage title = GrabTitle(form.get(), Title());
@@ -174,10 +173,11 @@ private Q_SLOTS:
     void backdropShowsThroughAroundTheScene()
     {
         QFETCH(QPoint, corner);
-        QVERIFY2(ShowWindowWithScene(), "the title did not render in 3D here");
+        QVERIFY2(ShowWindowWithScene(), "the title was not set up");
         const QImage backdrop = GrabBackdropUnder(form.get(), Title());
         const QImage title = GrabTitle(form.get(), Title());
-        const QSize area(20, 20);
+        const QSize area = QSize(20, 20) * title.devicePixelRatio(); // logical to device
+
         const QPoint origin(corner.x() ? title.width() - area.width() : 0,
                             corner.y() ? title.height() - area.height() : 0);
         // What shows is the backdrop's fill, not an opaque background of the title's own.
@@ -204,7 +204,7 @@ private Q_SLOTS:
     void goldGlowRoundTheSilhouette()
     {
         QFETCH(QPoint, direction);
-        QVERIFY2(ShowWindowWithScene(), "the title did not render in 3D here");
+        QVERIFY2(ShowWindowWithScene(), "the title was not set up");
         const QImage backdrop = GrabBackdropUnder(form.get(), Title());
         QTest::qWait(100);
         const QImage title = GrabTitle(form.get(), Title());
@@ -230,14 +230,30 @@ private Q_SLOTS:
                                            .arg(gold)
                                            .arg(lastScene.x())
                                            .arg(lastScene.y())));
-        const QPoint beyond = lastScene + direction * 24;
+        const QPoint beyond =
+            lastScene + direction * static_cast<int>(std::lround(24 * title.devicePixelRatio()));
         if (inside.contains(beyond))
             QVERIFY(read(beyond).strength < 0.05);
     }
 
+    // The title is drawn without OpenGL: neither a driver nor the compiler that a
+    // software driver brings along is mapped into the process for it.
+    void drawsWithoutLoadingAnOpenGLDriver()
+    {
+        QVERIFY2(ShowWindowWithScene(), "the title was not set up");
+        const QImage first = GrabTitle(form.get(), Title());
+        QTRY_VERIFY(GrabTitle(form.get(), Title()) != first);
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        if (!maps.open(QIODevice::ReadOnly))
+            QSKIP("this system does not list what a process has mapped");
+        const QByteArray mapped = maps.readAll();
+        for (const char* library : {"_dri.so", "libLLVM", "libgallium", "swrast"})
+            QVERIFY2(!mapped.contains(library), library);
+    }
+
     void turnsFromOneSecondToTheNext()
     {
-        QVERIFY2(ShowWindowWithScene(), "the title did not render in 3D here");
+        QVERIFY2(ShowWindowWithScene(), "the title was not set up");
         // Around 2.4 s the spin turns back on itself and a second apart it looks almost
         // the same; from 3 s on it sweeps on for a good second in one direction.
         QTest::qWait(std::max<int>(0, 3000 - static_cast<int>(sinceCreation.elapsed())));
@@ -257,7 +273,7 @@ private Q_SLOTS:
     // home it turns again.
     void restsWhileASimulationCoversIt()
     {
-        QVERIFY2(ShowWindowWithScene(), "the title did not render in 3D here");
+        QVERIFY2(ShowWindowWithScene(), "the title was not set up");
         auto* spin = Title()->findChild<QTimer*>(QStringLiteral("FloatAnimation1"));
         QVERIFY(spin);
         QVERIFY(spin->isActive());
@@ -278,7 +294,7 @@ private Q_SLOTS:
     // the spin on its course.
     void pointerOnTheTitleChangesNothing()
     {
-        QVERIFY2(ShowWindowWithScene(), "the title did not render in 3D here");
+        QVERIFY2(ShowWindowWithScene(), "the title was not set up");
         auto* menu = form->findChild<QListWidget*>(QStringLiteral("ListBox2"));
         QWidget* focusBefore = QApplication::focusWidget();
         const QPoint middle = Title()->rect().center();
@@ -291,7 +307,7 @@ private Q_SLOTS:
         QVERIFY(menu->selectedItems().isEmpty());
         QVERIFY(Title()->isVisible());
         QCOMPARE(Title()->pos(), QPoint(0, 0));
-        QCOMPARE(Title()->drawing(), TitleViewport::Drawing::Scene);
+        QVERIFY(Title()->hasScene());
         const QImage first = GrabTitle(form.get(), Title());
         QTRY_VERIFY(GrabTitle(form.get(), Title()) != first);
     }

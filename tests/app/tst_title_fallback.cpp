@@ -10,8 +10,9 @@
 using namespace TitlePixels;
 
 // Where no OpenGL context can be had (a platform without a screen, an X server without
-// GL), the window still comes up and the title is drawn flat in its place.
-class TitleFallbackTest : public QObject
+// GL), the title is still the turning, lit 3D scene in its place, since it never asks
+// for OpenGL.
+class TitleWithoutOpenGLTest : public QObject
 {
     Q_OBJECT
 
@@ -32,22 +33,29 @@ private Q_SLOTS:
         form = std::make_unique<TForm1>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        QTRY_VERIFY_WITH_TIMEOUT(Title()->drawing() != TitleViewport::Drawing::Pending, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(Title()->hasScene(), 20000);
     }
 
     void cleanup() { form.reset(); }
 
-    void titleIsDrawnFlatInItsPlace()
+    void titleIsTheLitSceneInItsPlace()
     {
-        QCOMPARE(Title()->drawing(), TitleViewport::Drawing::Flat);
         QCOMPARE(Title()->pos(), QPoint(0, 0));
         QCOMPARE(Title()->size(), QSize(305, 229));
         const QImage backdrop = GrabBackdropUnder(form.get(), Title());
+        QTest::qWait(100); // a frame for the title shown again
         const QImage title = GrabTitle(form.get(), Title());
-        QVERIFY(CountPixels(title, backdrop, &LooksTomato) >= 3000);
-        QVERIFY(CountPixels(title, backdrop, &LooksTurquoise) >= 300);
+        const int ratioSquared = qRound(title.devicePixelRatio() * title.devicePixelRatio());
+        QVERIFY(CountPixels(title, backdrop, &LooksTomato) >= 3000 * ratioSquared);
+        QVERIFY(CountPixels(title, backdrop, &LooksTurquoise) >= 400 * ratioSquared);
         for (const QPoint corner : {QPoint(2, 2), QPoint(title.width() - 3, title.height() - 3)})
             QCOMPARE(title.pixelColor(corner), backdrop.pixelColor(corner));
+    }
+
+    void titleTurns()
+    {
+        const QImage before = GrabTitle(form.get(), Title());
+        QTRY_VERIFY(GrabTitle(form.get(), Title()) != before);
     }
 
     void homeScreenStillLeadsToASimulationAndBack()
@@ -59,14 +67,15 @@ private Q_SLOTS:
         QTest::mouseClick(form->findChild<QToolButton*>(QStringLiteral("SpeedButton2")),
                           Qt::LeftButton);
         QVERIFY(Title()->isVisible());
-        QCOMPARE(Title()->drawing(), TitleViewport::Drawing::Flat);
+        const QImage back = GrabTitle(form.get(), Title());
+        QTRY_VERIFY(GrabTitle(form.get(), Title()) != back);
     }
 };
 
 #include "tst_title_main.h"
 int main(int argc, char* argv[])
 {
-    return RunTitleTest<TitleFallbackTest>(argc, argv);
+    return RunTitleTest<TitleWithoutOpenGLTest>(argc, argv);
 }
 
 #include "tst_title_fallback.moc"
