@@ -114,6 +114,23 @@ void FloatColumn::DefaultDrawCell(QPainter* canvas, const QRectF& bounds, int ro
     canvas->restore();
 }
 
+namespace
+{
+// A cell reads to a screen reader as the grid shows it, "1.02" rather than the
+// "1.02062072615966" it holds; the shown text is only worked out when one asks.
+class GridCell : public QTableWidgetItem
+{
+public:
+    QVariant data(int role) const override
+    {
+        if (role == Qt::AccessibleTextRole)
+            if (const auto* grid = qobject_cast<const StringGrid*>(tableWidget()))
+                return grid->ShownText(column(), row());
+        return QTableWidgetItem::data(role);
+    }
+};
+} // namespace
+
 StringGrid::StringGrid(QWidget* parent) : QTableWidget(parent)
 {
     setItemDelegate(new CellDelegate(this));
@@ -153,7 +170,7 @@ void StringGrid::setColumnNames(const QStringList& names)
         setColumnWidth(i, kColumnWidth);
         for (int row = 0; row < kRowCount; ++row)
             if (!item(row, i))
-                setItem(row, i, new QTableWidgetItem);
+                setItem(row, i, new GridCell);
         UpdateHeader(i);
     }
 }
@@ -245,7 +262,7 @@ void StringGrid::SetCells(int column, int row, const QString& text)
 {
     QTableWidgetItem* cell = item(row, column);
     if (!cell) {
-        cell = new QTableWidgetItem;
+        cell = new GridCell;
         setItem(row, column, cell);
     }
     cell->setText(text);

@@ -489,6 +489,17 @@ void TFrameLorentztransformations::SpeedButton1Click()
     OpenDocument(WebsiteAddress() + kExplanationPath);
 }
 
+bool TFrameLorentztransformations::event(QEvent* event)
+{
+    const bool handled = SimulationFrame::event(event);
+    // The information button is reached through its stand-in on the window, made when
+    // the frame first shows there; Tab reaches it last, after the toolbar.
+    if (event->type() == QEvent::Show)
+        if (QToolButton* standIn = StandInFor(ui->SpeedButton1))
+            setTabOrder(ui->SpeedButton5, standIn);
+    return handled;
+}
+
 void TFrameLorentztransformations::resizeEvent(QResizeEvent* event)
 {
     // The toolbar is aligned to the bottom and the information button keeps its distance

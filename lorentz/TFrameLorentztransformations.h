@@ -40,6 +40,7 @@ public Q_SLOTS:
     void PlotGrid1Describe(QString& Text);
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
