@@ -313,16 +313,21 @@ void PlotGrid::PaintLines(QPainter& painter) const
     const double cy = std::nearbyint(h / 2);
     QColor faint = lineColor_;
     faint.setAlphaF(0.4f);
-    // A mark line is two one-pixel lines side by side, like every other line drawn sharp.
-    QPen markPen(lineColor_, 1, Qt::DashLine);
-    markPen.setCosmetic(true);
-    QPen linePen(faint, 1, Qt::DashLine);
-    linePen.setCosmetic(true);
+    // Lines are one pixel of the plot wide, whatever the screen's pixel density: each
+    // runs through the middle of its pixel column or row and fills exactly that, so on a
+    // high-density screen it is drawn with all the screen's pixels, not as a hairline.
+    // A mark line is two such lines side by side.
+    const auto pen = [](const QColor& color) {
+        QPen linePen(color, 1, Qt::DashLine, Qt::FlatCap);
+        return linePen;
+    };
+    const QPen markPen = pen(lineColor_);
+    const QPen linePen = pen(faint);
     const auto isMark = [this](long k) { return marks_ > 0 && k % marks_ == 0; };
     const long left = -static_cast<long>(std::floor(cx / frequency_));
     const long right = static_cast<long>(std::floor((w - cx) / frequency_));
     for (long k = left; k <= right; ++k) {
-        const double x = cx + k * frequency_;
+        const double x = cx + k * frequency_ + 0.5;
         painter.setPen(isMark(k) ? markPen : linePen);
         painter.drawLine(QLineF(x, 0, x, h));
         if (isMark(k))
@@ -331,7 +336,7 @@ void PlotGrid::PaintLines(QPainter& painter) const
     const long top = -static_cast<long>(std::floor(cy / frequency_));
     const long bottom = static_cast<long>(std::floor((h - cy) / frequency_));
     for (long k = top; k <= bottom; ++k) {
-        const double y = cy + k * frequency_;
+        const double y = cy + k * frequency_ + 0.5;
         painter.setPen(isMark(k) ? markPen : linePen);
         painter.drawLine(QLineF(0, y, w, y));
         if (isMark(k))
