@@ -313,10 +313,6 @@ private Q_SLOTS:
     }
 };
 
-#include "tst_title_main.h"
-int main(int argc, char* argv[])
-{
-    return RunTitleTest<TitleTest>(argc, argv);
-}
+QTEST_MAIN(TitleTest)
 
 #include "tst_title.moc"

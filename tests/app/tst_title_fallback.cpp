@@ -72,10 +72,6 @@ private Q_SLOTS:
     }
 };
 
-#include "tst_title_main.h"
-int main(int argc, char* argv[])
-{
-    return RunTitleTest<TitleWithoutOpenGLTest>(argc, argv);
-}
+QTEST_MAIN(TitleWithoutOpenGLTest)
 
 #include "tst_title_fallback.moc"
