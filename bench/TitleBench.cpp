@@ -22,7 +22,7 @@ namespace
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-constexpr auto kSettle = 3s;        // start-up, OpenGL set-up and the first frames
+constexpr auto kSettle = 3s;        // start-up, the title's set-up and the first frames
 constexpr auto kCpuWindow = 10s;    // what the budget is stated over
 constexpr int kCpuWindows = 3;      // other builds share the cores: take the median
 constexpr int kStartupLaunches = 7; // of each program, alternating
@@ -245,5 +245,9 @@ void RunTitleBenchmarks(FigureSink& sink)
         bare.push_back(plain.firstFrame);
     }
     sink.Report("startup_ratio", Median(application) / Median(bare), "x");
+    // The two medians behind the ratio: on a loaded machine both move, and the ratio
+    // alone does not say whether the application or the yardstick did.
+    sink.Report("startup_first_frame_ms", 1000.0 * Median(application), "ms");
+    sink.Report("startup_bare_ms", 1000.0 * Median(bare), "ms");
     sink.Report("startup_title_ms", 1000.0 * Median(title), "ms");
 }

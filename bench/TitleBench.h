@@ -10,5 +10,6 @@
 //   startup_ratio    time until its first frame is on screen, over the same for a bare
 //                    Qt Widgets window of the same size, medians of alternating launches
 //                    (budget 1.5)
+//   startup_first_frame_ms, startup_bare_ms  the two medians of that ratio
 //   startup_title_ms time until the title itself shows, for reference
 void RunTitleBenchmarks(FigureSink& sink);
