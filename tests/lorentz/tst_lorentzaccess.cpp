@@ -378,7 +378,8 @@ private Q_SLOTS:
         QCOMPARE(read, cells);
     }
 
-    // No control and no readout is left for a screen reader to announce without a name.
+    // No control, no readout and nothing shown in the diagram is left for a screen reader to
+    // announce without a name.
     void nothingNameless()
     {
         OpenWithKeysAndTabTo("TrackBar3");
@@ -387,7 +388,9 @@ private Q_SLOTS:
             if (!widget->isVisibleTo(Frame()))
                 continue;
             const bool control = widget->isEnabled() && widget->focusPolicy() != Qt::NoFocus;
-            const bool readout = qobject_cast<QLineEdit*>(widget) != nullptr;
+            // What stands in the diagram is read out with it.
+            const bool readout = qobject_cast<QLineEdit*>(widget) != nullptr ||
+                                 qobject_cast<PlotGrid*>(widget->parentWidget()) != nullptr;
             if ((control || readout) && Accessible(widget)->text(QAccessible::Name).isEmpty())
                 nameless << widget->objectName();
         }
