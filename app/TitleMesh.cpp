@@ -192,9 +192,22 @@ TriangleList BuildExtrudedText(const QString& text, const QFont& font, float emS
             AddVertex(mesh, cap[i + k][0], cap[i + k][1], back, 0.0, 0.0, -1.0);
     }
 
-    // The shaft: one flat quad per outline edge, facing away from the filled side. Which
-    // side that is depends on how the font winds its contours, so it is probed.
-    constexpr double kProbeDistance = 0.25; // layout pixels
+    // The shaft: one flat quad per outline edge, facing away from the filled side. Under
+    // the non-zero rule a font winds its holes against its outer contours, so the filled
+    // side lies the same way along every contour: to the left where the outer contours
+    // run counter-clockwise. The contour enclosing the most area is surely an outer one.
+    double largestArea = 0.0;
+    for (const auto& contour : contours) {
+        double area = 0.0;
+        for (std::size_t i = 0; i < contour.size(); ++i) {
+            const auto& a = contour[i];
+            const auto& b = contour[(i + 1) % contour.size()];
+            area += a[0] * b[1] - b[0] * a[1];
+        }
+        if (std::abs(area) > std::abs(largestArea))
+            largestArea = area;
+    }
+    const double outwards = largestArea > 0.0 ? 1.0 : -1.0; // right of the way along
     for (const auto& contour : contours) {
         for (std::size_t i = 0; i < contour.size(); ++i) {
             const auto& a = contour[i];
@@ -202,14 +215,8 @@ TriangleList BuildExtrudedText(const QString& text, const QFont& font, float emS
             const double dx = b[0] - a[0];
             const double dy = b[1] - a[1];
             const double length = std::hypot(dx, dy);
-            double nx = dy / length;
-            double ny = -dx / length;
-            const QPointF probePoint((a[0] + b[0]) / 2.0 / scale + nx * kProbeDistance,
-                                     -(a[1] + b[1]) / 2.0 / scale - ny * kProbeDistance);
-            if (path.contains(probePoint)) {
-                nx = -nx;
-                ny = -ny;
-            }
+            const double nx = outwards * dy / length;
+            const double ny = outwards * -dx / length;
             AddVertex(mesh, a[0], a[1], front, nx, ny, 0.0);
             AddVertex(mesh, b[0], b[1], front, nx, ny, 0.0);
             AddVertex(mesh, b[0], b[1], back, nx, ny, 0.0);
