@@ -22,9 +22,10 @@ double Median(std::vector<double> samples)
     return samples[samples.size() / 2];
 }
 
-// Milliseconds from the start of a step until its result is on screen, median of `runs`.
-// `show` finishes the step: it delivers what the step posted and repaints. `prepare` runs
-// before each step, outside the time.
+// Milliseconds from the start of a step until the whole screen is drawn again, median of
+// `runs`. `show` finishes the step with that drawing. `prepare` runs before each step,
+// outside the time; what a step leaves posted (the event loop's own repaint of the
+// window) is delivered after it, also outside the time, so it never lands in the next one.
 double MedianMilliseconds(int runs, const std::function<void(int)>& step,
                           const std::function<void()>& show,
                           const std::function<void(int)>& prepare = {})
@@ -41,6 +42,7 @@ double MedianMilliseconds(int runs, const std::function<void(int)>& step,
         show();
         const auto stop = std::chrono::steady_clock::now();
         samples.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
+        QApplication::processEvents();
     }
     return Median(samples);
 }
@@ -56,11 +58,11 @@ void RunMomentumBenchmarks(FigureSink& sink)
     for (int i = 0; i < 10; ++i)
         QApplication::processEvents();
 
-    // What the user waits for: the step, then the event loop's pass that lays out the
-    // charts and repaints what changed into the window's backing-store image.
-    const auto repaint = [] { QApplication::processEvents(); };
-    // A stricter bound: the whole screen drawn again into an image of its own.
-    QImage image(screen.size(), QImage::Format_ARGB32_Premultiplied);
+    // Every figure ends with the whole screen drawn into an image of its own, after the
+    // charts have laid out what the step changed: a bound on what the user waits for that
+    // does not depend on how little of the window the event loop chooses to repaint.
+    QImage image(screen.size() * screen.devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(screen.devicePixelRatio());
     const auto renderAll = [&screen, &image] {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         screen.render(&image);
@@ -80,26 +82,19 @@ void RunMomentumBenchmarks(FigureSink& sink)
             if (!series->objectName().startsWith(QLatin1String("SeriesGekozenWaarde")))
                 static_cast<QLineSeries*>(series)->clear();
     };
-    MedianMilliseconds(3, choose, repaint, emptyCurves);
-    sink.Report("momentum_choice_ms", MedianMilliseconds(41, choose, repaint, emptyCurves), "ms");
-    sink.Report("momentum_choice_full_render_ms",
-                MedianMilliseconds(41, choose, renderAll, emptyCurves), "ms");
-    repaint();
+    MedianMilliseconds(3, choose, renderAll, emptyCurves);
+    sink.Report("momentum_choice_ms", MedianMilliseconds(41, choose, renderAll, emptyCurves), "ms");
 
     auto* speed = screen.findChild<TrackBar*>(QStringLiteral("TrackBar3"));
     // Sweeps the slider across its range, step by step, as a drag does.
     const auto step = [speed](int i) { speed->setValue((i % 100) / 100.0); };
-    MedianMilliseconds(5, step, repaint);
-    sink.Report("momentum_slider_step_ms", MedianMilliseconds(201, step, repaint), "ms");
-    sink.Report("momentum_slider_step_full_render_ms", MedianMilliseconds(201, step, renderAll),
-                "ms");
+    MedianMilliseconds(5, step, renderAll);
+    sink.Report("momentum_slider_step_ms", MedianMilliseconds(201, step, renderAll), "ms");
 
     QMetaObject::invokeMethod(&screen, "RadioButton7Click", Qt::DirectConnection);
-    repaint();
+    QApplication::processEvents();
     auto* frequency = screen.findChild<TrackBar*>(QStringLiteral("TrackBar1"));
     const auto frequencyStep = [frequency](int i) { frequency->setValue(2000 + i % 500); };
-    MedianMilliseconds(5, frequencyStep, repaint);
-    sink.Report("photon_slider_step_ms", MedianMilliseconds(201, frequencyStep, repaint), "ms");
-    sink.Report("photon_slider_step_full_render_ms",
-                MedianMilliseconds(201, frequencyStep, renderAll), "ms");
+    MedianMilliseconds(5, frequencyStep, renderAll);
+    sink.Report("photon_slider_step_ms", MedianMilliseconds(201, frequencyStep, renderAll), "ms");
 }

@@ -8,9 +8,14 @@
 #include "toolkit/ToolIcons.h"
 #include "ui_TFrameRelativisticMomentum.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsObject>
+#include <QGraphicsScene>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QResizeEvent>
 #include <algorithm>
@@ -137,6 +142,42 @@ bool SamePoints(const QList<QPointF>& a, const QList<QPointF>& b)
         [](const QPointF& p, const QPointF& q) { return p.x() == q.x() && p.y() == q.y(); });
 }
 
+// A readout whose text leaves its unit to the caption beside it ("Classic momentum :",
+// "Mass in kg"). A screen reader reads the field on its own, so its value carries the unit
+// the layout gives it in the dynamic property "unit"; "N/A" has none.
+class ReadoutWithUnit : public QAccessibleWidget
+{
+public:
+    explicit ReadoutWithUnit(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind != QAccessible::Value)
+            return QAccessibleWidget::text(kind);
+        const auto* edit = static_cast<const QLineEdit*>(widget());
+        const QString shown = edit->text();
+        const bool measured =
+            !shown.isEmpty() && (shown.back().isDigit() || shown == QLatin1String("INF"));
+        return measured ? shown + QLatin1Char(' ') + edit->property("unit").toString() : shown;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        return state;
+    }
+};
+
+QAccessibleInterface* ReadoutWithUnitFactory(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("ReadoutEdit") || !object->property("unit").isValid())
+        return nullptr;
+    return new ReadoutWithUnit(static_cast<QLineEdit*>(object));
+}
+
 QLineSeries* AddSeries(QChart* chart, const char* objectName, const QString& legend,
                        const QColor& colour, Qt::PenStyle style)
 {
@@ -158,11 +199,27 @@ QLineSeries* AddSeries(QChart* chart, const char* objectName, const QString& leg
     series->setPen(pen);
     return series;
 }
+
+// A chart is a picture to a screen reader: its name is the title on show, and its
+// description says what the curves plot against what, in the axis titles' words.
+void DescribeChart(QChartView* view, const QString& plotted, const QString& valueAxisTitle,
+                   const QString& against, const QString& marked)
+{
+    view->setAccessibleName(view->chart()->title());
+    view->setAccessibleDescription(plotted + QStringLiteral(" (") + valueAxisTitle.simplified() +
+                                   QStringLiteral(") against ") + against +
+                                   QStringLiteral("; a dashed line marks the selected ") + marked);
+}
 } // namespace
 
 TFrameRelativisticMomentum::TFrameRelativisticMomentum(QWidget* owner)
     : SimulationFrame(owner), ui(std::make_unique<Ui::TFrameRelativisticMomentum>())
 {
+    static const bool readoutsSpeakTheirUnits = [] {
+        QAccessible::installFactory(ReadoutWithUnitFactory);
+        return true;
+    }();
+    Q_UNUSED(readoutsSpeakTheirUnits);
     ui->setupUi(this);
 
     // The layout's fixed label and field widths were drawn for a narrow desktop font; at
@@ -250,6 +307,20 @@ void TFrameRelativisticMomentum::BuildCharts()
         SetFixedAxis(chart.left, 0.0, 960.0, 0.0, QStringLiteral("0"));
     }
 
+    // A slider step moves only the marker, yet a repaint of the chart would draw both
+    // 10001-point curves again, most of a step's cost. Each series' line is drawn once
+    // into a cached image, renewed only when its points or the plot change. The chart
+    // offers no handle on these items; they are the scene's line chart items.
+    const auto cacheLines = [](QChartView* view) {
+        for (QGraphicsItem* item : view->scene()->items()) {
+            const QGraphicsObject* object = item->toGraphicsObject();
+            if (object && qstrcmp(object->metaObject()->className(), "LineChartItem") == 0)
+                item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+        }
+    };
+    for (const ObjectChart& chart : massiveCharts_)
+        cacheLines(chart.view);
+
     photonChart_ = setUp(ui->Chart1);
     QChart* photon = ui->Chart1->chart();
     photonChart_.relativistic =
@@ -261,6 +332,7 @@ void TFrameRelativisticMomentum::BuildCharts()
     photonChart_.bottom->setTitleText(QStringLiteral("Frequency photon in THz"));
     photonChart_.bottom->setLabelsColor(kPhotonFrequencyGreen);
     SetFixedAxis(photonChart_.left, 0.0, 960.0, 0.0, QStringLiteral("0"));
+    cacheLines(photonChart_.view);
 }
 
 void TFrameRelativisticMomentum::InitializeFrame()
@@ -360,6 +432,17 @@ void TFrameRelativisticMomentum::RepaintWholeChartLater(QChartView* view)
                               Qt::QueuedConnection);
 }
 
+void TFrameRelativisticMomentum::SetTitles(ObjectChart& chart, const QString& title,
+                                           const QString& valueAxisTitle)
+{
+    // Every title set, even to the text it has, makes the chart lay out its axes and their
+    // labels again; choosing an object again mostly sets the titles it already shows.
+    if (chart.view->chart()->title() != title)
+        chart.view->chart()->setTitle(title);
+    if (chart.left->titleText() != valueAxisTitle)
+        chart.left->setTitleText(valueAxisTitle);
+}
+
 void TFrameRelativisticMomentum::DrawMassiveGraph(MassiveObject object, Graph graph)
 {
     ObjectChart& chart = ChartOf(object);
@@ -380,13 +463,20 @@ void TFrameRelativisticMomentum::DrawMassiveGraph(MassiveObject object, Graph gr
         chart.relativistic->clear();
         chart.classic->clear();
     }
-    chart.view->chart()->setTitle(Name(object) +
-                                  (momentum ? QStringLiteral(": relativistic and classic momentum")
-                                            : QStringLiteral(": relativistic and classic energy")));
+    SetTitles(chart,
+              Name(object) + (momentum ? QStringLiteral(": relativistic and classic momentum")
+                                       : QStringLiteral(": relativistic and classic energy")),
+              momentum ? look.momentumAxisTitle : look.energyAxisTitle);
     SetFixedAxis(chart.bottom, 0.0, 1.0, 0.05, QStringLiteral("0.00"));
-    chart.left->setTitleText(momentum ? look.momentumAxisTitle : look.energyAxisTitle);
     SetFixedAxis(chart.left, 0.0, momentum ? look.momentumAxisMaximum : look.energyAxisMaximum, 0.0,
                  momentum ? look.momentumAxisPattern : look.energyAxisPattern);
+    DescribeChart(chart.view,
+                  (momentum ? QStringLiteral("Relativistic and classic momentum of the ")
+                            : QStringLiteral("Relativistic and classic kinetic energy of the ")) +
+                      Name(object),
+                  chart.left->titleText(),
+                  QStringLiteral("its speed as a fraction of the speed of light"),
+                  QStringLiteral("speed"));
     if (!unchanged) {
         // One call per series: adding 10001 points one by one would redraw the chart each time.
         chart.relativistic->replace(relativisticPoints);
@@ -495,12 +585,17 @@ void TFrameRelativisticMomentum::RadioButton7Click()
 void TFrameRelativisticMomentum::DrawPhotonGraph(Graph graph)
 {
     const bool momentum = graph == Graph::Momentum;
-    ui->Chart1->chart()->setTitle(momentum ? QStringLiteral("Photon: relativistic momentum")
-                                           : QStringLiteral("Photon: relativistic energy"));
-    photonChart_.left->setTitleText(momentum
-                                        ? QStringLiteral(u"Momentum in kg*m/s   * 10\u00B2\u2077")
-                                        : QStringLiteral("Energie in eV"));
+    SetTitles(photonChart_,
+              momentum ? QStringLiteral("Photon: relativistic momentum")
+                       : QStringLiteral("Photon: relativistic energy"),
+              momentum ? QStringLiteral(u"Momentum in kg*m/s   * 10\u00B2\u2077")
+                       : QStringLiteral("Energie in eV"));
     SetFixedAxis(photonChart_.left, 0.0, momentum ? 10.0 : 15.0, 0.0, QStringLiteral("0.00"));
+    DescribeChart(ui->Chart1,
+                  momentum ? QStringLiteral("Momentum of the photon")
+                           : QStringLiteral("Energy of the photon"),
+                  photonChart_.left->titleText(), QStringLiteral("its frequency in THz"),
+                  QStringLiteral("frequency"));
     std::vector<CurvePoint> curve;
     SamplePhotonCurve(graph, curve);
     photonChart_.relativistic->replace(ToPoints(curve));

@@ -71,6 +71,7 @@ private:
     void ChooseMassiveObject(uSRRelativisticMomentum::MassiveObject object);
     void DrawMassiveGraph(uSRRelativisticMomentum::MassiveObject object,
                           uSRRelativisticMomentum::Graph graph);
+    static void SetTitles(ObjectChart& chart, const QString& title, const QString& valueAxisTitle);
     void DrawPhotonGraph(uSRRelativisticMomentum::Graph graph);
     void MarkPhotonFrequency(uSRRelativisticMomentum::Graph graph);
     void WritePhotonReadouts();
