@@ -57,7 +57,8 @@ void SelectionPoint::setPosition(const QPointF& position)
     if (isVisible())
         if (auto* grid = qobject_cast<PlotGrid*>(parentWidget()))
             grid->Repaint();
-    if (QAccessible::isActive())
+    // Hidden points only anchor drawing; a screen reader has nothing to hear of them.
+    if (QAccessible::isActive() && isVisible())
         AnnounceValueChange(this, Describe());
 }
 
