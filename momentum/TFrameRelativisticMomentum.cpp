@@ -10,14 +10,18 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QButtonGroup>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QFocusEvent>
 #include <QGraphicsObject>
 #include <QGraphicsScene>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QRadioButton>
 #include <QResizeEvent>
+#include <QToolButton>
 #include <algorithm>
 #include <vector>
 
@@ -221,6 +225,13 @@ TFrameRelativisticMomentum::TFrameRelativisticMomentum(QWidget* owner)
     }();
     Q_UNUSED(readoutsSpeakTheirUnits);
     ui->setupUi(this);
+    // The layout names a readout before it gives its unit, and naming it may already have
+    // made the plain line edit interface; that one is dropped for one that reads the unit.
+    for (QLineEdit* readout : findChildren<QLineEdit*>())
+        if (readout->property("unit").isValid())
+            if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(readout);
+                made && !dynamic_cast<ReadoutWithUnit*>(made))
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 
     // The layout's fixed label and field widths were drawn for a narrow desktop font; at
     // 10 pixels the theme's font holds every caption and readout without clipping.
@@ -250,6 +261,10 @@ TFrameRelativisticMomentum::TFrameRelativisticMomentum(QWidget* owner)
     BuildCharts();
     ui->Panel1->installEventFilter(this);
     ui->Panel11->installEventFilter(this);
+    for (QRadioButton* button :
+         {ui->RadioButton7, ui->RadioButton2, ui->RadioButton3, ui->RadioButton4, ui->RadioButton5,
+          ui->RadioButton6, ui->RadioButton1, ui->RadioButton8, ui->RadioButton9})
+        button->installEventFilter(this);
 
     InitializeFrame();
 }
@@ -682,8 +697,30 @@ void TFrameRelativisticMomentum::resizeEvent(QResizeEvent* event)
     SimulationFrame::resizeEvent(event);
 }
 
+bool TFrameRelativisticMomentum::event(QEvent* event)
+{
+    const bool handled = SimulationFrame::event(event);
+    // The explanation button is reached through its stand-in on the window, made when the
+    // frame first shows there; Tab reaches it last, after the toolbar.
+    if (event->type() == QEvent::Show)
+        if (QToolButton* standIn = StandInFor(ui->SpeedButton1))
+            setTabOrder(ui->SpeedButton9, standIn);
+    return handled;
+}
+
 bool TFrameRelativisticMomentum::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusIn) {
+        // Tab enters a group of choices at the first button in the chain; the keyboard
+        // user expects to land on the choice in force, as a mouse user sees it marked.
+        const auto* focus = static_cast<QFocusEvent*>(event);
+        const auto* button = qobject_cast<QRadioButton*>(watched);
+        const bool tabbed =
+            focus->reason() == Qt::TabFocusReason || focus->reason() == Qt::BacktabFocusReason;
+        if (button && tabbed && !button->isChecked() && button->group())
+            if (QAbstractButton* chosen = button->group()->checkedButton())
+                chosen->setFocus(focus->reason());
+    }
     if (event->type() == QEvent::Resize) {
         if (watched == ui->Panel11) {
             const int top = ui->Panel11->height() - kConversionBottomGap;

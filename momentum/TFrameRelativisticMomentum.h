@@ -52,6 +52,7 @@ public Q_SLOTS:
     void SpeedButton9Click();
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
