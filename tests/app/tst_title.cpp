@@ -236,6 +236,30 @@ private Q_SLOTS:
             QVERIFY(read(beyond).strength < 0.05);
     }
 
+    // On a high-density screen the scene is drawn at the screen's own pixels: edges
+    // step from one device pixel to the next, where a picture drawn at logical size and
+    // scaled up would repeat every pixel as a solid block.
+    void drawnAtDevicePixels()
+    {
+        QVERIFY2(ShowWindowWithScene(), "the title was not set up");
+        const QImage title = GrabTitle(form.get(), Title());
+        const int block = qRound(title.devicePixelRatio());
+        if (block < 2)
+            QSKIP("needs a device pixel ratio of 2 or more (QT_SCALE_FACTOR=2)");
+        int detailed = 0;
+        for (int y = 0; y + block <= title.height(); y += block)
+            for (int x = 0; x + block <= title.width(); x += block) {
+                const QColor first = title.pixelColor(x, y);
+                bool uniform = true;
+                for (int dy = 0; dy < block && uniform; ++dy)
+                    for (int dx = 0; dx < block && uniform; ++dx)
+                        uniform = Distance(title.pixelColor(x + dx, y + dy), first) <= 6;
+                if (!uniform)
+                    ++detailed;
+            }
+        QVERIFY2(detailed >= 1000, qPrintable(QString::number(detailed)));
+    }
+
     // The title is drawn without OpenGL: neither a driver nor the compiler that a
     // software driver brings along is mapped into the process for it.
     void drawsWithoutLoadingAnOpenGLDriver()
