@@ -75,6 +75,18 @@ QIcon ApplicationIcon()
     return icon;
 }
 
+void FocusFirstControl(QWidget* container)
+{
+    for (QWidget* widget = container->nextInFocusChain(); widget && widget != container;
+         widget = widget->nextInFocusChain()) {
+        if (container->isAncestorOf(widget) && widget->isVisibleTo(container) &&
+            widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus)) {
+            widget->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
 SimulationFrame* CreateLorentzFrame(QWidget* owner)
 {
     return new TFrameLorentztransformations(owner);
@@ -184,6 +196,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             ListBox2ItemClick(ui->ListBox2->currentItem());
+            // Someone working the menu with the keyboard continues on the screen it opened,
+            // not on the Back button that Qt would pick once the menu is hidden.
+            if (SimulationFrame* frame = Unit1::CurrentSimulation)
+                FocusFirstControl(frame);
             return true;
         }
     }

@@ -3,6 +3,7 @@
 #include "toolkit/SimulationFrame.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QListWidget>
@@ -380,6 +381,9 @@ private Q_SLOTS:
         VerifyScreen(Screen::Simulation);
         QCOMPARE(Unit1::CurrentSimulation->objectName(),
                  QStringLiteral("FrameRelativisticMomentum"));
+        // The keyboard carries on inside the screen it opened.
+        QVERIFY(QApplication::focusWidget());
+        QVERIFY(Unit1::CurrentSimulation->isAncestorOf(QApplication::focusWidget()));
 
         // Through the window, as the keyboard delivers it, so shortcuts are resolved.
         QTest::keyClick(form->windowHandle(), Qt::Key_Left, Qt::AltModifier);
