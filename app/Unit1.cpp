@@ -69,8 +69,10 @@ QString InformationText()
 
 QIcon ApplicationIcon()
 {
+    // The window only needs small sizes (title bar, task list); larger ones come from the
+    // installed icon theme, and decoding them here would delay the first frame.
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
+    for (int size : {16, 24, 32, 48, 64})
         icon.addFile(QStringLiteral(":/icons/veltrano-%1.png").arg(size), QSize(size, size));
     return icon;
 }
