@@ -1,6 +1,7 @@
 #include "toolkit/SimulationFrame.h"
 
 #include <QEvent>
+#include <QPixmapCache>
 #include <QResizeEvent>
 #include <QToolButton>
 #include <algorithm>
@@ -11,6 +12,10 @@ SimulationFrame::~SimulationFrame()
 {
     for (Overhang& overhang : overhangs_)
         delete overhang.standIn.data();
+    // The style caches what it draws under keys that include each widget's own palette,
+    // so what it cached for this screen can never be used again; left in place, every
+    // opening of a screen would add to the cache until it reaches its limit.
+    QPixmapCache::clear();
 }
 
 QToolButton* SimulationFrame::StandInFor(const QToolButton* button) const
