@@ -6,7 +6,7 @@
 function(veltrano_add_test name)
   cmake_parse_arguments(ARG "DISPLAY" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
+  target_link_libraries(${name} PRIVATE Qt6::Test veltrano_test_support ${ARG_LIBS})
   add_test(NAME ${name} COMMAND ${name})
   if(ARG_DISPLAY)
     set(platform "QT_QPA_PLATFORM=xcb")

@@ -1,4 +1,5 @@
 #include "app/Unit1.h"
+#include "tests/support/DocumentSink.h"
 #include "toolkit/OpenDocument.h"
 #include "toolkit/SimulationFrame.h"
 
@@ -14,16 +15,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <memory>
-
-// Collects the addresses the program asks the desktop to open, in place of a browser.
-class UrlSink : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public Q_SLOTS:
-    void Open(const QUrl& url) { opened << url; }
-};
+#include <optional>
 
 class MainWindowTest : public QObject
 {
@@ -33,7 +25,7 @@ private:
     enum class Screen { Home, HomeWithInformation, Simulation };
 
     std::unique_ptr<TForm1> form;
-    UrlSink sink;
+    std::optional<DocumentSink> documents{std::in_place};
 
     template <typename T>
     T* Find(const char* name) const
@@ -83,22 +75,11 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &sink, "Open");
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), &sink, "Open");
-    }
-
-    void cleanupTestCase()
-    {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-    }
 
     void init()
     {
         QTest::failOnWarning(QRegularExpression(QStringLiteral("QObject::connect")));
-        sink.opened.clear();
+        documents->opened.clear();
         form = std::make_unique<TForm1>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -252,7 +233,7 @@ private Q_SLOTS:
         QCOMPARE(QRect(shown->mapTo(form.get(), QPoint(0, 0)), shown->size()),
                  QRect(1280 - 53, 3, 48, 48));
         QTest::mouseClick(shown, Qt::LeftButton);
-        QCOMPARE(sink.opened, QList<QUrl>{QUrl(WebsiteAddress() + explanation)});
+        QCOMPARE(documents->opened, QList<QUrl>{QUrl(WebsiteAddress() + explanation)});
 
         form->resize(1500, 900);
         QCOMPARE(first->geometry(), QRect(0, 0, 1500, 852));
@@ -361,8 +342,8 @@ private Q_SLOTS:
         QCOMPARE(link->text(), text);
         QCOMPARE(link->geometry(), geometry);
         QTest::mouseClick(link, Qt::LeftButton);
-        QCOMPARE(sink.opened, QList<QUrl>{QUrl(WebsiteAddress() + path)});
-        QVERIFY(sink.opened.first().isValid());
+        QCOMPARE(documents->opened, QList<QUrl>{QUrl(WebsiteAddress() + path)});
+        QVERIFY(documents->opened.first().isValid());
         VerifyScreen(Screen::HomeWithInformation);
     }
 
@@ -428,13 +409,12 @@ private Q_SLOTS:
     void linkWithoutHandlerChangesNothing()
     {
         // No handler and, on a test machine, no browser: the request must vanish quietly.
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        documents.reset();
         qputenv("BROWSER", "/nonexistent");
         Click("SpeedButton1");
         Click("SpeedButton5");
         VerifyScreen(Screen::HomeWithInformation);
-        initTestCase();
+        documents.emplace();
     }
 };
 

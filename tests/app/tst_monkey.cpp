@@ -3,6 +3,7 @@
 // behind, an empty or "NAN" readout, a chart marker that is not a single line, curves
 // with missing points, event coordinates or a velocity off their 0.01 grid.
 #include "app/Unit1.h"
+#include "tests/support/DocumentSink.h"
 #include "toolkit/SimulationFrame.h"
 
 #include <QAbstractButton>
@@ -22,15 +23,6 @@
 #include <cmath>
 #include <memory>
 
-class UrlSink : public QObject
-{
-    Q_OBJECT
-public:
-    int opened = 0;
-public Q_SLOTS:
-    void Open(const QUrl&) { ++opened; }
-};
-
 class MonkeyTest : public QObject
 {
     Q_OBJECT
@@ -39,7 +31,7 @@ private:
     static constexpr int kSteps = 20000;
     std::unique_ptr<TForm1> form;
     QRandomGenerator random;
-    UrlSink sink;
+    DocumentSink sink;
     QString lastAction;
 
     int Between(int low, int high) { return static_cast<int>(random.bounded(low, high + 1)); }
@@ -292,17 +284,6 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &sink, "Open");
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), &sink, "Open");
-    }
-
-    void cleanupTestCase()
-    {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-    }
 
     void stormKeepsEveryInvariant()
     {

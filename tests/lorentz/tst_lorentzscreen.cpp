@@ -5,6 +5,7 @@
 #include "app/Unit1.h"
 #include "lorentz/LorentzModel.h"
 #include "lorentz/StringGrid.h"
+#include "tests/support/DocumentSink.h"
 #include "toolkit/OpenDocument.h"
 #include "toolkit/PlotGrid.h"
 #include "toolkit/SelectionPoint.h"
@@ -39,22 +40,13 @@ QStringList Texts(std::initializer_list<const char*> texts)
 } // namespace
 
 // Collects the addresses the screen asks the desktop to open, in place of a browser.
-class UrlSink : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public Q_SLOTS:
-    void Open(const QUrl& url) { opened << url; }
-};
-
 class LorentzScreenTest : public QObject
 {
     Q_OBJECT
 
 private:
     std::unique_ptr<TForm1> form;
-    UrlSink sink;
+    DocumentSink sink;
 
     SimulationFrame* Frame() const { return Unit1::CurrentSimulation; }
 
@@ -176,17 +168,6 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &sink, "Open");
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), &sink, "Open");
-    }
-
-    void cleanupTestCase()
-    {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-    }
 
     void init()
     {

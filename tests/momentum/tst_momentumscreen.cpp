@@ -2,6 +2,7 @@
 // mouse clicks and keys, read back from its fields, charts and series.
 
 #include "app/Unit1.h"
+#include "tests/support/DocumentSink.h"
 #include "toolkit/OpenDocument.h"
 #include "toolkit/SimulationFrame.h"
 #include "toolkit/TrackBar.h"
@@ -41,15 +42,6 @@ bool CloseTo(double actual, double expected, double relative)
 }
 } // namespace
 
-class UrlSink : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public Q_SLOTS:
-    void Open(const QUrl& url) { opened << url; }
-};
-
 class MomentumScreenTest : public QObject
 {
     Q_OBJECT
@@ -57,7 +49,7 @@ class MomentumScreenTest : public QObject
 private:
     std::unique_ptr<TForm1> form;
     QPointer<SimulationFrame> frame;
-    UrlSink sink;
+    DocumentSink sink;
 
     template <typename T>
     T* Find(const QString& name) const
@@ -242,17 +234,6 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &sink, "Open");
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), &sink, "Open");
-    }
-
-    void cleanupTestCase()
-    {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-    }
 
     void init()
     {
