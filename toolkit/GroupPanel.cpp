@@ -1,4 +1,4 @@
-#include "lorentz/GroupPanel.h"
+#include "toolkit/GroupPanel.h"
 
 #include "toolkit/ScreenText.h"
 
