@@ -1,8 +1,9 @@
 # veltrano_add_test(<name> SOURCES <files...> LIBS <targets...> [DISPLAY])
 #
 # One Qt Test executable registered with CTest. Widget tests run on Qt's offscreen
-# platform so they need no X server; tests marked DISPLAY need real OpenGL through an X
-# server and use the DISPLAY that the test script provides (Xvfb).
+# platform so they need no X server; tests marked DISPLAY check what a real X server
+# shows (the title on the xcb platform, with and without GLX) and use the DISPLAY that
+# the test script provides (Xvfb).
 function(veltrano_add_test name)
   cmake_parse_arguments(ARG "DISPLAY" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
