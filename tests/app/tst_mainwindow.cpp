@@ -1,4 +1,5 @@
 #include "app/Unit1.h"
+#include "tests/support/Components.h"
 #include "tests/support/DocumentSink.h"
 #include "toolkit/OpenDocument.h"
 #include "toolkit/SimulationFrame.h"
@@ -30,10 +31,7 @@ private:
     template <typename T>
     T* Find(const char* name) const
     {
-        T* child = form->findChild<T*>(QLatin1String(name));
-        if (!child)
-            qFatal("missing component %s", name);
-        return child;
+        return FindComponent<T>(form.get(), name);
     }
     QListWidget* Menu() const { return Find<QListWidget>("ListBox2"); }
     QWidget* HostPanel() const { return Find<QWidget>("Panel3"); }
@@ -75,7 +73,6 @@ private:
     }
 
 private Q_SLOTS:
-
     void init()
     {
         QTest::failOnWarning(QRegularExpression(QStringLiteral("QObject::connect")));

@@ -2,6 +2,7 @@
 // with key presses through the window, and read back as a screen reader reads it.
 
 #include "app/Unit1.h"
+#include "tests/support/Components.h"
 #include "toolkit/PlotGrid.h"
 #include "toolkit/SelectionPoint.h"
 #include "toolkit/SimulationFrame.h"
@@ -61,10 +62,7 @@ private:
     template <typename T>
     T* Find(const char* name) const
     {
-        T* child = Frame()->findChild<T*>(QLatin1String(name));
-        if (!child)
-            qFatal("missing component %s", name);
-        return child;
+        return FindComponent<T>(Frame(), name);
     }
 
     QString Shown(const char* name) const

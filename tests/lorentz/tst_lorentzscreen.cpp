@@ -5,6 +5,7 @@
 #include "app/Unit1.h"
 #include "lorentz/LorentzModel.h"
 #include "lorentz/StringGrid.h"
+#include "tests/support/Components.h"
 #include "tests/support/DocumentSink.h"
 #include "toolkit/OpenDocument.h"
 #include "toolkit/PlotGrid.h"
@@ -53,10 +54,7 @@ private:
     template <typename T>
     T* Find(const char* name) const
     {
-        T* child = Frame()->findChild<T*>(QLatin1String(name));
-        if (!child)
-            qFatal("missing component %s", name);
-        return child;
+        return FindComponent<T>(Frame(), name);
     }
 
     QString Shown(const char* name) const
@@ -168,7 +166,6 @@ private:
     }
 
 private Q_SLOTS:
-
     void init()
     {
         // A handler the layout names but the screen lacks would only show as a warning.

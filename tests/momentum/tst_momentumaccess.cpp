@@ -3,6 +3,7 @@
 // interfaces a screen reader uses.
 
 #include "app/Unit1.h"
+#include "tests/support/Components.h"
 #include "toolkit/SimulationFrame.h"
 #include "toolkit/TrackBar.h"
 
@@ -41,10 +42,7 @@ private:
     template <typename T>
     T* Find(const char* name) const
     {
-        T* child = frame->findChild<T*>(QLatin1String(name));
-        if (!child)
-            qFatal("missing component %s", name);
-        return child;
+        return FindComponent<T>(frame, name);
     }
 
     QStringList SpeedReadouts() const

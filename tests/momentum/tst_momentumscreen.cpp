@@ -234,7 +234,6 @@ private:
     }
 
 private Q_SLOTS:
-
     void init()
     {
         // A handler misspelt in the layout is only reported as a warning.
