@@ -3,6 +3,7 @@
 #include "common/DisplayFormats.h"
 #include "momentum/MomentumReadouts.h"
 #include "toolkit/ChartAxes.h"
+#include "toolkit/ChartCurve.h"
 #include "toolkit/CursorService.h"
 #include "toolkit/OpenDocument.h"
 #include "toolkit/ToolIcons.h"
@@ -15,8 +16,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QFocusEvent>
-#include <QGraphicsObject>
-#include <QGraphicsScene>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QRadioButton>
@@ -317,24 +316,12 @@ void TFrameRelativisticMomentum::BuildCharts()
         chart.marker = AddSeries(c, look.markerSeries, QStringLiteral("Selected speed"),
                                  kDarkViolet, Qt::DashLine);
         attach(chart);
+        ChartCurve::TakeOver(chart.relativistic);
+        ChartCurve::TakeOver(chart.classic);
         chart.bottom->setTitleText(look.speedAxisTitle);
         SetFixedAxis(chart.bottom, 0.0, 1.0, 0.05, QStringLiteral("0.00"));
         SetFixedAxis(chart.left, 0.0, 960.0, 0.0, QStringLiteral("0"));
     }
-
-    // A slider step moves only the marker, yet a repaint of the chart would draw both
-    // 10001-point curves again, most of a step's cost. Each series' line is drawn once
-    // into a cached image, renewed only when its points or the plot change. The chart
-    // offers no handle on these items; they are the scene's line chart items.
-    const auto cacheLines = [](QChartView* view) {
-        for (QGraphicsItem* item : view->scene()->items()) {
-            const QGraphicsObject* object = item->toGraphicsObject();
-            if (object && qstrcmp(object->metaObject()->className(), "LineChartItem") == 0)
-                item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
-        }
-    };
-    for (const ObjectChart& chart : massiveCharts_)
-        cacheLines(chart.view);
 
     photonChart_ = setUp(ui->Chart1);
     QChart* photon = ui->Chart1->chart();
@@ -344,10 +331,10 @@ void TFrameRelativisticMomentum::BuildCharts()
         AddSeries(photon, "SeriesGekozenWaardeFrequentieFoton",
                   QStringLiteral("Selected frequency"), kDarkViolet, Qt::DashLine);
     attach(photonChart_);
+    ChartCurve::TakeOver(photonChart_.relativistic);
     photonChart_.bottom->setTitleText(QStringLiteral("Frequency photon in THz"));
     photonChart_.bottom->setLabelsColor(kPhotonFrequencyGreen);
     SetFixedAxis(photonChart_.left, 0.0, 960.0, 0.0, QStringLiteral("0"));
-    cacheLines(photonChart_.view);
 }
 
 void TFrameRelativisticMomentum::InitializeFrame()
@@ -469,11 +456,11 @@ void TFrameRelativisticMomentum::DrawMassiveGraph(MassiveObject object, Graph gr
     const QList<QPointF> relativisticPoints = ToPoints(relativistic);
     const QList<QPointF> classicPoints = ToPoints(classic);
     // Handing the chart points it already holds (the graph selection runs a choice twice)
-    // would only make it recompute their outlines, the costliest part of a choice.
+    // would only draw the same curves again.
     const bool unchanged = SamePoints(chart.relativistic->points(), relativisticPoints) &&
                            SamePoints(chart.classic->points(), classicPoints);
     // Otherwise emptied before the axes change: a new axis range makes the chart recompute
-    // the outline of every series it holds, as costly for the old points as for the new.
+    // the outline of every line it holds, the curves' old points included.
     if (!unchanged) {
         chart.relativistic->clear();
         chart.classic->clear();

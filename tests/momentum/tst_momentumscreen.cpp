@@ -3,6 +3,7 @@
 
 #include "app/Unit1.h"
 #include "tests/support/DocumentSink.h"
+#include "tests/support/ScreenPixels.h"
 #include "toolkit/OpenDocument.h"
 #include "toolkit/SimulationFrame.h"
 #include "toolkit/TrackBar.h"
@@ -12,6 +13,7 @@
 #include <QChartView>
 #include <QDesktopServices>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -193,6 +195,8 @@ private:
         QVERIFY(curve.last().y() > left->max());
         VerifyMarker(chart, QStringLiteral("SeriesGekozenWaardeFrequentieFoton"), 2500,
                      energyGraph ? 10.339 : 5.5255);
+        VerifyCurveReachesMarkerTop(chart, QStringLiteral("SeriesFoton"),
+                                    QStringLiteral("SeriesGekozenWaardeFrequentieFoton"));
     }
 
     void VerifyMarker(const QString& chart, const QString& marker, double speed, double top)
@@ -204,6 +208,25 @@ private:
         // Half a unit in the fourth digit: the tops are known to four or five digits.
         QVERIFY2(CloseTo(points[1].y(), top, 5e-4),
                  qPrintable(QStringLiteral("top %1, expected %2").arg(points[1].y()).arg(top)));
+    }
+
+    // On screen the dashed marker reaches the curve: at its top, once the chart has laid
+    // out what the choice changed, the curve's crimson is within two pixels.
+    void VerifyCurveReachesMarkerTop(const QString& chart, const QString& curve,
+                                     const QString& marker)
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        auto* view = Find<QChartView>(chart);
+        QLineSeries* markerSeries = Series(chart, marker);
+        const QPointF top = Chart(chart)->mapToPosition(markerSeries->points().at(1), markerSeries);
+        const QPoint onScreen = view->mapFromScene(Chart(chart)->mapToScene(top));
+        const QImage image = view->viewport()->grab().toImage();
+        const QColor crimson = Series(chart, curve)->pen().color();
+        QVERIFY2(
+            ColourNear(image, onScreen, crimson),
+            qPrintable(
+                QStringLiteral("%1 at (%2, %3)").arg(curve).arg(onScreen.x()).arg(onScreen.y())));
     }
 
     // What every construction of the screen shows, whatever was done before.
@@ -415,6 +438,7 @@ private Q_SLOTS:
             QCOMPARE(Series(chart, series[0])->count(), 10001);
             QCOMPARE(Series(chart, series[1])->count(), 10001);
             VerifyMarker(chart, series[2], 0.95, graph.top);
+            VerifyCurveReachesMarkerTop(chart, series[0], series[2]);
             if (!readouts.isEmpty())
                 QCOMPARE(Readouts(), readouts);
             readouts = Readouts();

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPointF>
+#include <QRect>
+
+// Whether any device pixel within `reach` pixels of a point (in widget pixels) of a grabbed
+// image has the colour. Every device pixel is looked at: on a dense screen a one-pixel line
+// can pass between the device pixels that widget pixels start on.
+inline bool ColourNear(const QImage& image, const QPointF& point, const QColor& colour,
+                       double reach = 2.0)
+{
+    const double ratio = image.devicePixelRatio();
+    const QRect near(QPoint(static_cast<int>((point.x() - reach) * ratio),
+                            static_cast<int>((point.y() - reach) * ratio)),
+                     QPoint(static_cast<int>((point.x() + reach) * ratio),
+                            static_cast<int>((point.y() + reach) * ratio)));
+    for (int y = near.top(); y <= near.bottom(); ++y)
+        for (int x = near.left(); x <= near.right(); ++x)
+            if (image.rect().contains(x, y) && image.pixelColor(x, y) == colour)
+                return true;
+    return false;
+}

@@ -1,0 +1,176 @@
+// A curve that draws a line series in place of the chart: it must lie where the chart maps
+// the series' values, follow every change of points, axes and plot area, and be the only
+// drawing of the series on screen.
+
+#include "tests/support/ScreenPixels.h"
+#include "toolkit/ChartCurve.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QImage>
+#include <QLineSeries>
+#include <QTest>
+#include <QValueAxis>
+#include <memory>
+
+namespace
+{
+const QColor kPen = QColor::fromRgba(0xFFDC143C);
+
+QList<QPointF> Parabola(int count, double height)
+{
+    QList<QPointF> points;
+    for (int i = 0; i < count; ++i) {
+        const double x = static_cast<double>(i) / (count - 1);
+        points.append(QPointF(x, height * x * x));
+    }
+    return points;
+}
+} // namespace
+
+class ChartCurveTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    // A shown chart with one solid series on two value axes, as the screens build theirs.
+    struct Fixture {
+        std::unique_ptr<QChartView> view = std::make_unique<QChartView>();
+        QLineSeries* series = new QLineSeries;
+        QValueAxis* horizontal = new QValueAxis;
+        QValueAxis* vertical = new QValueAxis;
+
+        explicit Fixture(const QList<QPointF>& points)
+        {
+            QChart* chart = view->chart();
+            chart->addSeries(series);
+            chart->addAxis(horizontal, Qt::AlignBottom);
+            chart->addAxis(vertical, Qt::AlignLeft);
+            series->attachAxis(horizontal);
+            series->attachAxis(vertical);
+            horizontal->setRange(0.0, 1.0);
+            vertical->setRange(0.0, 10.0);
+            QPen pen(kPen);
+            pen.setWidth(0);
+            series->setPen(pen);
+            series->replace(points);
+            view->resize(500, 400);
+            view->show();
+        }
+
+        void Settle() const
+        {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+
+        // A value's place in the viewport, as the chart maps it.
+        QPointF OnScreen(const QPointF& value) const
+        {
+            QChart* chart = view->chart();
+            return view->mapFromScene(chart->mapToScene(chart->mapToPosition(value, series)));
+        }
+
+        bool PenNear(const QImage& image, const QPointF& point) const
+        {
+            return ColourNear(image, point, kPen);
+        }
+
+        QImage Screen() const { return view->viewport()->grab().toImage(); }
+    };
+
+    static void VerifyMapping(const Fixture& fixture, const ChartCurve* curve)
+    {
+        const QList<QPointF> points = fixture.series->points();
+        const QPolygonF& drawn = curve->Polyline();
+        QCOMPARE(drawn.size(), points.size());
+        QChart* chart = fixture.view->chart();
+        for (int i = 0; i < points.size(); i += 97) {
+            const QPointF mine = curve->mapToItem(chart, drawn[i]);
+            const QPointF charts = chart->mapToPosition(points[i], fixture.series);
+            QVERIFY2(qAbs(mine.x() - charts.x()) < 1e-6 && qAbs(mine.y() - charts.y()) < 1e-6,
+                     qPrintable(QStringLiteral("point %1").arg(i)));
+        }
+    }
+
+private Q_SLOTS:
+    // After each change the curve maps every point where the chart does.
+    void followsTheChartsMapping_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("nothing") << QString();
+        QTest::newRow("window resized") << QStringLiteral("resize");
+        QTest::newRow("axis range") << QStringLiteral("range");
+        QTest::newRow("points replaced") << QStringLiteral("replace");
+        QTest::newRow("points cleared") << QStringLiteral("clear");
+        QTest::newRow("point appended") << QStringLiteral("append");
+    }
+
+    void followsTheChartsMapping()
+    {
+        QFETCH(QString, change);
+        Fixture fixture(Parabola(1001, 8.0));
+        QVERIFY(QTest::qWaitForWindowExposed(fixture.view.get()));
+        ChartCurve* curve = ChartCurve::TakeOver(fixture.series);
+        QVERIFY(curve);
+        if (change == QLatin1String("resize"))
+            fixture.view->resize(731, 517);
+        else if (change == QLatin1String("range"))
+            fixture.vertical->setRange(-2.5, 30.0);
+        else if (change == QLatin1String("replace"))
+            fixture.series->replace(Parabola(2001, 3.0));
+        else if (change == QLatin1String("clear"))
+            fixture.series->clear();
+        else if (change == QLatin1String("append"))
+            fixture.series->append(1.5, 2.0);
+        fixture.Settle();
+        VerifyMapping(fixture, curve);
+    }
+
+    // On screen: the new points where the chart maps them, nothing at the old points (the
+    // chart's own line item, which still knows them after a resize, paints nothing), and
+    // nothing at all while the series is hidden.
+    void isTheOnlyDrawingOfTheSeries()
+    {
+        Fixture fixture(Parabola(1001, 8.0));
+        QVERIFY(QTest::qWaitForWindowExposed(fixture.view.get()));
+        QVERIFY(ChartCurve::TakeOver(fixture.series));
+        fixture.view->resize(600, 450);
+        fixture.Settle();
+        fixture.series->replace(Parabola(1001, 2.0));
+        fixture.Settle();
+        QImage screen = fixture.Screen();
+        for (const double x : {0.3, 0.6, 0.9}) {
+            QVERIFY2(fixture.PenNear(screen, fixture.OnScreen(QPointF(x, 2.0 * x * x))),
+                     qPrintable(QStringLiteral("new curve at %1").arg(x)));
+            QVERIFY2(!fixture.PenNear(screen, fixture.OnScreen(QPointF(x, 8.0 * x * x))),
+                     qPrintable(QStringLiteral("old curve at %1").arg(x)));
+        }
+
+        fixture.series->setVisible(false);
+        fixture.Settle();
+        screen = fixture.Screen();
+        QVERIFY(!fixture.PenNear(screen, fixture.OnScreen(QPointF(0.6, 0.72))));
+        fixture.series->setVisible(true);
+        fixture.Settle();
+        screen = fixture.Screen();
+        QVERIFY(fixture.PenNear(screen, fixture.OnScreen(QPointF(0.6, 0.72))));
+    }
+
+    // What it cannot draw as the chart would stays with the chart.
+    void leavesOtherSeriesToTheChart()
+    {
+        Fixture fixture(Parabola(11, 8.0));
+        QPen dashed = fixture.series->pen();
+        dashed.setStyle(Qt::DashLine);
+        fixture.series->setPen(dashed);
+        QVERIFY(!ChartCurve::TakeOver(fixture.series));
+
+        QLineSeries outside;
+        outside.append(0.0, 0.0);
+        QVERIFY(!ChartCurve::TakeOver(&outside));
+    }
+};
+
+QTEST_MAIN(ChartCurveTest)
+#include "tst_chartcurve.moc"
