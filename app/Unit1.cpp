@@ -7,6 +7,7 @@
 #include "toolkit/ToolIcons.h"
 #include "ui_Unit1.h"
 
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLayout>
 
@@ -70,10 +71,17 @@ QString InformationText()
 QIcon ApplicationIcon()
 {
     // The window only needs small sizes (title bar, task list); larger ones come from the
-    // installed icon theme, and decoding them here would delay the first frame.
+    // installed icon theme, and decoding them here would delay the first frame. The images
+    // are read as the PNG files they are: a reader left to detect the format loads every
+    // image format plugin to ask it first, which the first frame would wait for too.
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/icons/veltrano-%1.png").arg(size), QSize(size, size));
+    for (int size : {16, 24, 32, 48, 64}) {
+        QImageReader reader(QStringLiteral(":/icons/veltrano-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    }
     return icon;
 }
 
