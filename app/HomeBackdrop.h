@@ -18,5 +18,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QPixmap shadow_;
+    QPixmap Picture(qreal ratio) const;
+
+    // Shadow, fill and rim as one picture: the backdrop repaints under every frame of the
+    // spinning title, and then costs one copy of the part that changed.
+    QPixmap picture_;
 };
