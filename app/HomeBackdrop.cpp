@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QResizeEvent>
 #include <cmath>
 #include <numbers>
 
@@ -24,68 +23,78 @@ QPainterPath RoundedOutline(const QRectF& rect)
     return path;
 }
 
-// The colour where all the shadow's outlines overlap, blended exactly as painting them
-// over each other would.
-QColor ShadowCore(const QColor& layer, int layers)
+// Beyond this distance from the border the backdrop is one colour: the rim, the corners and
+// every shadow outline lie closer to it.
+constexpr int kEdge = 20;
+
+// The whole backdrop of a widget of the given size.
+void PaintBackdrop(QPainter& painter, const QSizeF& size)
 {
-    QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
-    pixel.fill(Qt::transparent);
-    QPainter painter(&pixel);
-    for (int i = 0; i < layers; ++i)
-        painter.fillRect(pixel.rect(), layer);
-    painter.end();
-    return pixel.pixelColor(0, 0);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    // Shadow: a few concentric outlines of falling opacity stand in for a blur.
+    painter.setBrush(
+        QColor(0, 0, 0, static_cast<int>(255 * kShadowOpacity / (kShadowBlurSteps + 1))));
+    const qreal offset = kShadowDistance * std::cos(std::numbers::pi / 4.0);
+    const QRectF base = QRectF(QPointF(), size).translated(offset, offset);
+    for (int step = kShadowBlurSteps; step >= 0; --step)
+        painter.drawPath(RoundedOutline(base.adjusted(step, step, -step, -step)));
+    const qreal inset = kStrokeWidth / 2.0;
+    painter.setPen(QPen(kStroke, kStrokeWidth));
+    painter.setBrush(kFill);
+    painter.drawPath(
+        RoundedOutline(QRectF(QPointF(), size).adjusted(inset, inset, -inset, -inset)));
+}
+
+// The backdrop of the smallest square that has all of its corners and edges, at a pixel
+// density: every larger backdrop is this square with its middle row and column stretched.
+QImage Square(qreal ratio)
+{
+    const int side = 2 * kEdge + 1;
+    QImage square(QSize(side, side) * ratio, QImage::Format_ARGB32_Premultiplied);
+    square.setDevicePixelRatio(ratio);
+    square.fill(Qt::transparent);
+    QPainter painter(&square);
+    PaintBackdrop(painter, QSizeF(side, side));
+    return square;
 }
 } // namespace
 
 HomeBackdrop::HomeBackdrop(QWidget* parent) : QWidget(parent) {}
 
-void HomeBackdrop::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    picture_ = QPixmap();
-}
-
-QPixmap HomeBackdrop::Picture(qreal ratio) const
-{
-    QPixmap picture(size() * ratio);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-
-    // Shadow: a few concentric outlines of falling opacity stand in for a blur. They
-    // differ only near the edges; the large middle, where all of them overlap, is one
-    // colour and is filled once instead of being blended once per outline.
-    const QColor layer(0, 0, 0, static_cast<int>(255 * kShadowOpacity / (kShadowBlurSteps + 1)));
-    const qreal offset = kShadowDistance * std::cos(std::numbers::pi / 4.0);
-    const QRectF base = QRectF(rect()).translated(offset, offset);
-    const qreal edge = kShadowBlurSteps + kCornerRadius + 1.0;
-    const QRect core =
-        base.adjusted(edge, edge, -edge, -edge).toAlignedRect().adjusted(1, 1, -1, -1);
-    painter.setClipRegion(QRegion(rect()).subtracted(QRegion(core)));
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(layer);
-    for (int step = kShadowBlurSteps; step >= 0; --step)
-        painter.drawPath(RoundedOutline(base.adjusted(step, step, -step, -step)));
-    painter.setClipping(false);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(core, ShadowCore(layer, kShadowBlurSteps + 1));
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-
-    const qreal inset = kStrokeWidth / 2.0;
-    const QRectF outline = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
-    painter.setPen(QPen(kStroke, kStrokeWidth));
-    painter.setBrush(kFill);
-    painter.drawPath(RoundedOutline(outline));
-    return picture;
-}
-
 void HomeBackdrop::paintEvent(QPaintEvent*)
 {
-    const qreal ratio = devicePixelRatioF();
-    if (picture_.isNull() || picture_.devicePixelRatio() != ratio)
-        picture_ = Picture(ratio);
     QPainter painter(this);
-    painter.drawPixmap(0, 0, picture_);
+    const int width = this->width();
+    const int height = this->height();
+    if (width <= 2 * kEdge + 1 || height <= 2 * kEdge + 1) {
+        PaintBackdrop(painter, size());
+        return;
+    }
+    // Drawn from a small square rather than as large antialiased paths: the first frame
+    // waits for this, and the title repaints the middle many times a second.
+    const qreal ratio = devicePixelRatioF();
+    if (square_.isNull() || square_.devicePixelRatio() != ratio)
+        square_ = Square(ratio);
+    const int middleWidth = width - 2 * kEdge;
+    const int middleHeight = height - 2 * kEdge;
+    const int far = kEdge + 1; // where the square's right and bottom edges begin
+    const struct {
+        QRect target;
+        QRect source;
+    } pieces[] = {
+        {{kEdge, kEdge, middleWidth, middleHeight}, {kEdge, kEdge, 1, 1}},
+        {{0, 0, kEdge, kEdge}, {0, 0, kEdge, kEdge}},
+        {{width - kEdge, 0, kEdge, kEdge}, {far, 0, kEdge, kEdge}},
+        {{0, height - kEdge, kEdge, kEdge}, {0, far, kEdge, kEdge}},
+        {{width - kEdge, height - kEdge, kEdge, kEdge}, {far, far, kEdge, kEdge}},
+        {{kEdge, 0, middleWidth, kEdge}, {kEdge, 0, 1, kEdge}},
+        {{kEdge, height - kEdge, middleWidth, kEdge}, {kEdge, far, 1, kEdge}},
+        {{0, kEdge, kEdge, middleHeight}, {0, kEdge, kEdge, 1}},
+        {{width - kEdge, kEdge, kEdge, middleHeight}, {far, kEdge, kEdge, 1}},
+    };
+    for (const auto& piece : pieces)
+        painter.drawImage(
+            piece.target, square_,
+            QRectF(QPointF(piece.source.topLeft()) * ratio, QSizeF(piece.source.size()) * ratio));
 }

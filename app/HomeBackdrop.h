@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 // The rounded, translucent backdrop of the home screen with its white rim and a soft
@@ -15,12 +15,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QPixmap Picture(qreal ratio) const;
-
-    // Shadow, fill and rim as one picture: the backdrop repaints under every frame of the
-    // spinning title, and then costs one copy of the part that changed.
-    QPixmap picture_;
+    QImage square_;
 };
