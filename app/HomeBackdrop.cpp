@@ -74,16 +74,20 @@ void HomeBackdrop::paintEvent(QPaintEvent*)
     // Drawn from a small square rather than as large antialiased paths: the first frame
     // waits for this, and the title repaints the middle many times a second.
     const qreal ratio = devicePixelRatioF();
-    if (square_.isNull() || square_.devicePixelRatio() != ratio)
+    if (square_.isNull() || square_.devicePixelRatio() != ratio) {
         square_ = Square(ratio);
+        middle_ = square_.pixelColor(QPoint(kEdge, kEdge) * ratio);
+    }
     const int middleWidth = width - 2 * kEdge;
     const int middleHeight = height - 2 * kEdge;
     const int far = kEdge + 1; // where the square's right and bottom edges begin
+    // The middle, most of the backdrop, is filled with the square's middle colour: a
+    // solid fill blends far faster than a stretched image.
+    painter.fillRect(QRect(kEdge, kEdge, middleWidth, middleHeight), middle_);
     const struct {
         QRect target;
         QRect source;
     } pieces[] = {
-        {{kEdge, kEdge, middleWidth, middleHeight}, {kEdge, kEdge, 1, 1}},
         {{0, 0, kEdge, kEdge}, {0, 0, kEdge, kEdge}},
         {{width - kEdge, 0, kEdge, kEdge}, {far, 0, kEdge, kEdge}},
         {{0, height - kEdge, kEdge, kEdge}, {0, far, kEdge, kEdge}},

@@ -18,4 +18,5 @@ protected:
 
 private:
     QImage square_;
+    QColor middle_;
 };
