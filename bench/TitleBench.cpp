@@ -98,7 +98,12 @@ private:
 class ScreenReader
 {
 public:
-    ScreenReader() : display_(XOpenDisplay(nullptr)) {}
+    ScreenReader() : display_(XOpenDisplay(nullptr))
+    {
+        // A window can vanish between listing it and reading it, when a launched program
+        // ends; Xlib's default handler would end the benchmark over that.
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    }
     ~ScreenReader()
     {
         if (display_)
