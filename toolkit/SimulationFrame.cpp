@@ -1,10 +1,35 @@
 #include "toolkit/SimulationFrame.h"
 
+#include "toolkit/SharedPaletteStyle.h"
+
+#include <QApplication>
 #include <QEvent>
-#include <QPixmapCache>
 #include <QResizeEvent>
+#include <QStyleFactory>
 #include <QToolButton>
 #include <algorithm>
+
+namespace
+{
+
+// One style for the widgets of every screen, made like the application's own, so that a
+// screen opened again draws with the palettes of its first opening. Null when the
+// application's style cannot be made again by name; screens then draw with it directly.
+QStyle* ScreenStyle()
+{
+    static QPointer<SharedPaletteStyle> style;
+    const QString name = QApplication::style()->name();
+    if (!style || style->baseStyle()->name() != name) {
+        QStyle* base = QStyleFactory::create(name);
+        if (!base)
+            return nullptr;
+        style = new SharedPaletteStyle(base);
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+} // namespace
 
 SimulationFrame::SimulationFrame(QWidget* owner) : QWidget(owner) {}
 
@@ -12,10 +37,6 @@ SimulationFrame::~SimulationFrame()
 {
     for (Overhang& overhang : overhangs_)
         delete overhang.standIn.data();
-    // The style caches what it draws under keys that include each widget's own palette,
-    // so what it cached for this screen can never be used again; left in place, every
-    // opening of a screen would add to the cache until it reaches its limit.
-    QPixmapCache::clear();
 }
 
 QToolButton* SimulationFrame::StandInFor(const QToolButton* button) const
@@ -35,6 +56,10 @@ void SimulationFrame::resizeEvent(QResizeEvent* event)
 
 bool SimulationFrame::event(QEvent* event)
 {
+    // A screen is polished once it is built and before its first paint, and its widgets
+    // after it, so they are polished by the style they draw with.
+    if (event->type() == QEvent::Polish)
+        UseScreenStyle();
     const bool handled = QWidget::event(event);
     switch (event->type()) {
     case QEvent::ParentChange:
@@ -68,6 +93,19 @@ bool SimulationFrame::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void SimulationFrame::UseScreenStyle()
+{
+    QStyle* style = ScreenStyle();
+    if (!style)
+        return;
+    // The frame itself draws nothing; a style change of its own would only make its
+    // parent lay it out, and its charts, once more. Widgets made after the first paint
+    // draw with the application's style: they look the same, only their pictures are
+    // named afresh on each opening.
+    for (QWidget* widget : findChildren<QWidget*>())
+        widget->setStyle(style);
 }
 
 void SimulationFrame::SyncOverhangingButtons()

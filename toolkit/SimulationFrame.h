@@ -15,6 +15,9 @@ class QToolButton;
 // Qt clips a child to its parent, so while the frame sits inside a window the base class
 // shows a stand-in for each such button at the same place on the window, forwarding
 // clicks to the frame's own button; the stand-ins live and die with the frame.
+//
+// The widgets of every frame draw through one style, so that a screen opened again draws
+// with the palettes of its first opening (see SharedPaletteStyle).
 class SimulationFrame : public QWidget
 {
     Q_OBJECT
@@ -42,6 +45,8 @@ private:
         QPointer<QToolButton> standIn;
     };
 
+    // Gives every widget in the frame the style shared by all screens.
+    void UseScreenStyle();
     void SyncOverhangingButtons();
     void SyncStandIn(Overhang& overhang);
 

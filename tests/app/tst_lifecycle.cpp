@@ -2,6 +2,7 @@
 // widget, no object of the window's tree. Under LeakSanitizer the same cycles prove that
 // no memory of the program's own is lost either.
 #include "app/Unit1.h"
+#include "toolkit/SharedPaletteStyle.h"
 #include "toolkit/SimulationFrame.h"
 
 #include <QApplication>
@@ -13,13 +14,16 @@ class LifecycleTest : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
-    void openAndBackCyclesLeaveNothingBehind_data()
+private:
+    static void AddScreenRows()
     {
         QTest::addColumn<int>("row");
         QTest::newRow("lorentz") << 1;
         QTest::newRow("momentum") << 2;
     }
+
+private Q_SLOTS:
+    void openAndBackCyclesLeaveNothingBehind_data() { AddScreenRows(); }
 
     void openAndBackCyclesLeaveNothingBehind()
     {
@@ -44,6 +48,45 @@ private Q_SLOTS:
         QCOMPARE(form.findChildren<SimulationFrame*>().size(), 0);
         QCOMPARE(form.findChildren<QObject*>().size(), objectsBefore);
         QCOMPARE(QApplication::allWidgets().size(), widgetsBefore);
+    }
+
+    // The style keeps pictures of what it drew under names that hold the palette drawn
+    // with; a screen opened again must draw with the same palettes, or every opening
+    // would add names that are never looked up again.
+    void reopenedScreenDrawsWithThePalettesOfItsFirstOpening_data() { AddScreenRows(); }
+
+    void reopenedScreenDrawsWithThePalettesOfItsFirstOpening()
+    {
+        QFETCH(int, row);
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto* menu = form.findChild<QListWidget*>(QStringLiteral("ListBox2"));
+        auto* back = form.findChild<QToolButton*>(QStringLiteral("SpeedButton2"));
+        const QPoint entry = menu->visualItemRect(menu->item(row)).center();
+        struct Opening {
+            QList<qint64> paletteKeys;
+            int widgetsOfOtherStyles = 0;
+        };
+        const auto open = [&] {
+            QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, entry);
+            Opening opening;
+            for (QWidget* widget : Unit1::CurrentSimulation->findChildren<QWidget*>()) {
+                if (const auto* style = qobject_cast<const SharedPaletteStyle*>(widget->style()))
+                    opening.paletteKeys << style->Shared(widget->palette()).cacheKey();
+                else
+                    ++opening.widgetsOfOtherStyles;
+            }
+            QTest::mouseClick(back, Qt::LeftButton);
+            return opening;
+        };
+
+        const Opening first = open();
+        const Opening second = open();
+        QCOMPARE(first.widgetsOfOtherStyles, 0);
+        QVERIFY(!first.paletteKeys.isEmpty());
+        QCOMPARE(second.paletteKeys, first.paletteKeys);
+        QCOMPARE(second.widgetsOfOtherStyles, 0);
     }
 };
 
