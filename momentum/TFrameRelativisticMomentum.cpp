@@ -291,6 +291,13 @@ void TFrameRelativisticMomentum::BuildCharts()
         }
         chart.bottom->setLabelsFont(PixelFont(chart.bottom->labelsFont(), 11));
         chart.left->setLabelsFont(PixelFont(chart.left->labelsFont(), 12.9));
+        // Hairline grid lines, one device pixel like the curves: the chart's line items
+        // outline a line of any other width again on every repaint, to know its bounds.
+        for (QCategoryAxis* axis : {chart.bottom, chart.left}) {
+            QPen grid = axis->gridLinePen();
+            grid.setWidth(0);
+            axis->setGridLinePen(grid);
+        }
         return chart;
     };
     const auto attach = [](ObjectChart& chart) {
