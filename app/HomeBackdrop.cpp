@@ -87,18 +87,49 @@ void HomeBackdrop::paintEvent(QPaintEvent*)
     const struct {
         QRect target;
         QRect source;
-    } pieces[] = {
-        {{0, 0, kEdge, kEdge}, {0, 0, kEdge, kEdge}},
-        {{width - kEdge, 0, kEdge, kEdge}, {far, 0, kEdge, kEdge}},
-        {{0, height - kEdge, kEdge, kEdge}, {0, far, kEdge, kEdge}},
-        {{width - kEdge, height - kEdge, kEdge, kEdge}, {far, far, kEdge, kEdge}},
-        {{kEdge, 0, middleWidth, kEdge}, {kEdge, 0, 1, kEdge}},
-        {{kEdge, height - kEdge, middleWidth, kEdge}, {kEdge, far, 1, kEdge}},
-        {{0, kEdge, kEdge, middleHeight}, {0, kEdge, kEdge, 1}},
-        {{width - kEdge, kEdge, kEdge, middleHeight}, {far, kEdge, kEdge, 1}},
-    };
-    for (const auto& piece : pieces)
+    } corners[] =
+        {
+            {{0, 0, kEdge, kEdge}, {0, 0, kEdge, kEdge}},
+            {{width - kEdge, 0, kEdge, kEdge}, {far, 0, kEdge, kEdge}},
+            {{0, height - kEdge, kEdge, kEdge}, {0, far, kEdge, kEdge}},
+            {{width - kEdge, height - kEdge, kEdge, kEdge}, {far, far, kEdge, kEdge}},
+        },
+      edges[] = {
+          {{kEdge, 0, middleWidth, kEdge}, {kEdge, 0, 1, kEdge}},
+          {{kEdge, height - kEdge, middleWidth, kEdge}, {kEdge, far, 1, kEdge}},
+          {{0, kEdge, kEdge, middleHeight}, {0, kEdge, kEdge, 1}},
+          {{width - kEdge, kEdge, kEdge, middleHeight}, {far, kEdge, kEdge, 1}},
+      };
+    const auto draw = [&](const auto& piece) {
         painter.drawImage(
             piece.target, square_,
             QRectF(QPointF(piece.source.topLeft()) * ratio, QSizeF(piece.source.size()) * ratio));
+    };
+    for (const auto& corner : corners)
+        draw(corner);
+    if (ratio != std::round(ratio)) {
+        // At a fractional density the edges' device rows need not line up with the middle.
+        for (const auto& edge : edges)
+            draw(edge);
+        return;
+    }
+    // Along an edge the backdrop changes only across it. Each device row of the top and
+    // bottom edges is one solid fill, and each side is one row of the square repeated
+    // down its length: far cheaper than stretching the square's middle row and column.
+    const int pixels = static_cast<int>(std::round(ratio));
+    const qreal thickness = 1.0 / pixels;
+    const int middle = kEdge * pixels;
+    for (int pixel = 0; pixel < kEdge * pixels; ++pixel) {
+        const qreal from = pixel * thickness;
+        painter.fillRect(QRectF(kEdge, from, middleWidth, thickness),
+                         square_.pixelColor(middle, pixel));
+        painter.fillRect(QRectF(kEdge, height - kEdge + from, middleWidth, thickness),
+                         square_.pixelColor(middle, far * pixels + pixel));
+    }
+    for (const auto& side : {edges[2], edges[3]}) {
+        QImage row = square_.copy(QRect(side.source.topLeft() * pixels, QSize(middle, 1)));
+        row.setDevicePixelRatio(ratio);
+        painter.setBrushOrigin(side.target.topLeft());
+        painter.fillRect(side.target, QBrush(row));
+    }
 }
