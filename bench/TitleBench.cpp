@@ -22,10 +22,13 @@ namespace
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-constexpr auto kSettle = 3s;        // start-up, the title's set-up and the first frames
-constexpr auto kCpuWindow = 10s;    // what the budget is stated over
-constexpr int kCpuWindows = 3;      // other builds share the cores: take the median
-constexpr int kStartupLaunches = 7; // of each program, alternating
+constexpr auto kSettle = 3s;     // start-up, the title's set-up and the first frames
+constexpr auto kCpuWindow = 10s; // what the budget is stated over
+constexpr int kCpuWindows = 3;   // other builds share the cores: take the median
+// Of each program, alternating. A launch takes tens of milliseconds and its time swings by a
+// quarter from one to the next on a shared machine; seven launches let the ratio of the
+// medians wander between 1.4 and 1.8, twenty-five hold it within a few hundredths.
+constexpr int kStartupLaunches = 25;
 constexpr auto kStartupTimeout = 20s;
 
 double Median(std::vector<double> values)
