@@ -1,8 +1,8 @@
 #include "app/Unit1.h"
 
+#include "app/MomentumScreen.h"
 #include "common/DisplayFormats.h"
 #include "lorentz/TFrameLorentztransformations.h"
-#include "momentum/TFrameRelativisticMomentum.h"
 #include "toolkit/OpenDocument.h"
 #include "toolkit/ToolIcons.h"
 #include "ui_Unit1.h"
@@ -100,11 +100,6 @@ void FocusFirstControl(QWidget* container)
 SimulationFrame* CreateLorentzFrame(QWidget* owner)
 {
     return new TFrameLorentztransformations(owner);
-}
-
-SimulationFrame* CreateMomentumFrame(QWidget* owner)
-{
-    return new TFrameRelativisticMomentum(owner);
 }
 
 } // namespace
@@ -218,11 +213,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 void TForm1::OpenSimulation(const QString& title, SimulationFrame* (*create)(QWidget* owner))
 {
+    SimulationFrame* frame = create(this);
+    if (!frame)
+        return; // the home screen stays as it was; the user has been told why
     ui->Label1->setText(title);
     ui->SpeedButton2->setEnabled(true);
     ui->SpeedButton1->setVisible(false);
     ui->Panel1->setVisible(false);
-    SimulationFrame* frame = create(this);
     frame->setParent(ui->Panel3);
     ui->Panel3->layout()->addWidget(frame);
     Unit1::CurrentSimulation = frame;

@@ -9,6 +9,7 @@ endif()
 set(id example.veltrano.Veltrano)
 set(expected
   bin/veltrano
+  lib/veltrano/libveltrano_momentum_screen.so
   share/applications/${id}.desktop
   share/metainfo/${id}.metainfo.xml
   share/icons/hicolor/scalable/apps/${id}.svg)
