@@ -4,6 +4,7 @@
 #include "momentum/MomentumReadouts.h"
 #include "toolkit/ChartAxes.h"
 #include "toolkit/ChartCurve.h"
+#include "toolkit/ChartGrid.h"
 #include "toolkit/CursorService.h"
 #include "toolkit/OpenDocument.h"
 #include "toolkit/ToolIcons.h"
@@ -293,11 +294,14 @@ void TFrameRelativisticMomentum::BuildCharts()
         chart.left->setLabelsFont(PixelFont(chart.left->labelsFont(), 12.9));
         // Hairline grid lines, one device pixel like the curves: the chart's line items
         // outline a line of any other width again on every repaint, to know its bounds.
+        // They are drawn as fills in place of the chart's hairlines, which the raster
+        // engine draws pixel by pixel.
         for (QCategoryAxis* axis : {chart.bottom, chart.left}) {
             QPen grid = axis->gridLinePen();
             grid.setWidth(0);
             axis->setGridLinePen(grid);
         }
+        ChartGrid::TakeOver(c);
         return chart;
     };
     const auto attach = [](ObjectChart& chart) {

@@ -1,0 +1,192 @@
+// A grid drawn in place of the chart's own grid lines must light exactly the pixels the
+// chart's hairlines light, wherever the chart lays them out, and nothing where it shows none.
+
+#include "toolkit/ChartGrid.h"
+
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QImage>
+#include <QLineSeries>
+#include <QTest>
+#include <memory>
+
+namespace
+{
+// The grid colour of the screens' charts.
+const QColor kGrid = QColor::fromRgb(0xE2, 0xE2, 0xE2);
+
+// Two shown charts built alike, each with a series and category axes whose grid lines are
+// hairlines; the second one's grid is taken over.
+struct TwinCharts {
+    std::unique_ptr<QChartView> theirs = Make();
+    std::unique_ptr<QChartView> ours = Make();
+    ChartGrid* grid = ChartGrid::TakeOver(ours->chart());
+
+    static std::unique_ptr<QChartView> Make()
+    {
+        auto view = std::make_unique<QChartView>();
+        QChart* chart = view->chart();
+        auto* series = new QLineSeries;
+        series->append({{0.0, 0.0}, {1.0, 700.0}});
+        chart->addSeries(series);
+        for (Qt::Alignment side : {Qt::AlignBottom, Qt::AlignLeft}) {
+            auto* axis = new QCategoryAxis;
+            chart->addAxis(axis, side);
+            series->attachAxis(axis);
+            QPen pen(kGrid);
+            pen.setWidth(0);
+            axis->setGridLinePen(pen);
+        }
+        return view;
+    }
+
+    void ForBoth(const std::function<void(QChartView*)>& change)
+    {
+        change(theirs.get());
+        change(ours.get());
+    }
+
+    static QCategoryAxis* Axis(QChartView* view, Qt::Orientation orientation)
+    {
+        return static_cast<QCategoryAxis*>(view->chart()->axes(orientation).first());
+    }
+
+    // Both charts on screen, laid out afresh.
+    bool Show()
+    {
+        ForBoth([](QChartView* view) { view->show(); });
+        return QTest::qWaitForWindowExposed(theirs.get()) &&
+               QTest::qWaitForWindowExposed(ours.get());
+    }
+};
+
+int GridPixels(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y) == kGrid;
+    return count;
+}
+
+// Device pixels of a chart that differ from the other's, with the first of them.
+QString Differences(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return QStringLiteral("sizes differ");
+    int count = 0;
+    QPoint first;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y) && count++ == 0)
+                first = QPoint(x, y);
+    return count == 0 ? QString()
+                      : QStringLiteral("%1 pixels differ, first at %2,%3")
+                            .arg(count)
+                            .arg(first.x())
+                            .arg(first.y());
+}
+} // namespace
+
+class ChartGridTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void drawsTheChartsOwnGridPixels_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<double>("horizontalEnd");
+        QTest::addColumn<double>("verticalEnd");
+        QTest::addColumn<int>("horizontalLines");
+        QTest::addColumn<int>("verticalLines");
+        QTest::newRow("screen chart") << QSize(1000, 700) << 1.0 << 960.0 << 20 << 12;
+        QTest::newRow("odd size") << QSize(613, 457) << 0.99 << 1.7e9 << 7 << 9;
+        QTest::newRow("many lines") << QSize(800, 523) << 3.0 << 100.0 << 31 << 23;
+        QTest::newRow("one line each") << QSize(401, 333) << 1.0 << 1.0 << 1 << 1;
+    }
+
+    void drawsTheChartsOwnGridPixels()
+    {
+        QFETCH(QSize, size);
+        QFETCH(double, horizontalEnd);
+        QFETCH(double, verticalEnd);
+        QFETCH(int, horizontalLines);
+        QFETCH(int, verticalLines);
+        TwinCharts charts;
+        QVERIFY(charts.grid != nullptr);
+        charts.ForBoth([&](QChartView* view) {
+            view->resize(size);
+            for (auto [orientation, end, count] :
+                 {std::tuple{Qt::Horizontal, horizontalEnd, horizontalLines},
+                  std::tuple{Qt::Vertical, verticalEnd, verticalLines}}) {
+                QCategoryAxis* axis = TwinCharts::Axis(view, orientation);
+                axis->setRange(0.0, end);
+                for (int i = 1; i <= count; ++i)
+                    axis->append(QString::number(i), end * i / count);
+            }
+        });
+        QVERIFY(charts.Show());
+        // A category axis has a grid line at each end of each category.
+        QVERIFY(charts.grid->Lines().size() >= horizontalLines + verticalLines);
+        const QImage theirs = charts.theirs->grab().toImage();
+        QVERIFY(GridPixels(theirs) > 0);
+        const QString differences = Differences(theirs, charts.ours->grab().toImage());
+        QVERIFY2(differences.isEmpty(), qPrintable(differences));
+    }
+
+    // The chart moves, adds and hides grid lines as it is resized and its axes change; the
+    // grid follows every one of those.
+    void followsTheChartsLayout()
+    {
+        TwinCharts charts;
+        charts.ForBoth([](QChartView* view) {
+            view->resize(500, 400);
+            for (Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
+                QCategoryAxis* axis = TwinCharts::Axis(view, orientation);
+                axis->setRange(0.0, 10.0);
+                for (int i = 1; i <= 10; ++i)
+                    axis->append(QString::number(i), i);
+            }
+        });
+        QVERIFY(charts.Show());
+        const auto same = [&charts] {
+            return Differences(charts.theirs->grab().toImage(), charts.ours->grab().toImage());
+        };
+        const QList<std::function<void(QChartView*)>> changes{
+            [](QChartView* view) { view->resize(731, 389); },
+            [](QChartView* view) { TwinCharts::Axis(view, Qt::Horizontal)->setRange(2.5, 7.25); },
+            [](QChartView* view) {
+                QCategoryAxis* axis = TwinCharts::Axis(view, Qt::Vertical);
+                for (const QString& label : axis->categoriesLabels())
+                    axis->remove(label);
+                axis->append(QStringLiteral("half"), 5.0);
+            },
+            [](QChartView* view) {
+                TwinCharts::Axis(view, Qt::Vertical)->setGridLineVisible(false);
+            },
+        };
+        for (const auto& change : changes) {
+            charts.ForBoth(change);
+            QCoreApplication::processEvents();
+            const QString differences = same();
+            QVERIFY2(differences.isEmpty(), qPrintable(differences));
+        }
+    }
+
+    void leavesUnlikeGridsToTheChart()
+    {
+        auto view = TwinCharts::Make();
+        QAbstractAxis* vertical = view->chart()->axes(Qt::Vertical).first();
+        vertical->setGridLinePen(QPen(Qt::blue, 0));
+        QCOMPARE(ChartGrid::TakeOver(view->chart()), nullptr);
+        QCOMPARE(vertical->gridLinePen(), QPen(Qt::blue, 0));
+
+        QChart bare;
+        QCOMPARE(ChartGrid::TakeOver(&bare), nullptr);
+    }
+};
+
+QTEST_MAIN(ChartGridTest)
+#include "tst_chartgrid.moc"
