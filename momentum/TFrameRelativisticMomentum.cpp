@@ -3,6 +3,7 @@
 #include "common/DisplayFormats.h"
 #include "momentum/MomentumReadouts.h"
 #include "toolkit/ChartAxes.h"
+#include "toolkit/ChartBackgroundCache.h"
 #include "toolkit/ChartCurve.h"
 #include "toolkit/ChartGrid.h"
 #include "toolkit/CursorService.h"
@@ -302,6 +303,7 @@ void TFrameRelativisticMomentum::BuildCharts()
             axis->setGridLinePen(grid);
         }
         ChartGrid::TakeOver(c);
+        CacheChartBackground(c);
         return chart;
     };
     const auto attach = [](ObjectChart& chart) {

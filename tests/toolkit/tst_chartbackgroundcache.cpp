@@ -1,0 +1,96 @@
+// A chart whose background is kept as a picture must look exactly like one drawn afresh
+// each time, through every change of size and look of the background.
+
+#include "toolkit/ChartBackgroundCache.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QImage>
+#include <QLineSeries>
+#include <QTest>
+#include <QValueAxis>
+#include <functional>
+#include <memory>
+
+namespace
+{
+std::unique_ptr<QChartView> MakeChart()
+{
+    auto view = std::make_unique<QChartView>();
+    QChart* chart = view->chart();
+    // Dressed as the screens dress theirs: white panel, thin border, slightly rounded.
+    chart->setBackgroundBrush(Qt::white);
+    chart->setBackgroundPen(QPen(QColor(0x80, 0x80, 0x80)));
+    chart->setBackgroundRoundness(2);
+    chart->setTitle(QStringLiteral("Momentum"));
+    auto* series = new QLineSeries;
+    series->append({{0.0, 0.0}, {1.0, 1.0}});
+    chart->addSeries(series);
+    chart->createDefaultAxes();
+    view->resize(600, 420);
+    view->show();
+    return view;
+}
+
+QString Differences(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return QStringLiteral("sizes differ");
+    int worst = 0, count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                ++count;
+                const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+                worst = std::max({worst, std::abs(p.red() - q.red()),
+                                  std::abs(p.green() - q.green()), std::abs(p.blue() - q.blue())});
+            }
+    return count ? QStringLiteral("%1 differ, worst %2").arg(count).arg(worst) : QString();
+}
+} // namespace
+
+class ChartBackgroundCacheTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // A wider border lies a device pixel off on a screen of fractional density when cached.
+    void refusesBordersWiderThanAPixel()
+    {
+        const auto chart = MakeChart();
+        chart->chart()->setBackgroundPen(QPen(Qt::red, 3));
+        QVERIFY(!CacheChartBackground(chart->chart()));
+    }
+
+    void looksLikeTheBackgroundDrawnAfresh()
+    {
+        const auto drawn = MakeChart();
+        const auto cached = MakeChart();
+        QVERIFY(CacheChartBackground(cached->chart()));
+        QVERIFY(QTest::qWaitForWindowExposed(drawn.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(cached.get()));
+
+        const QList<std::pair<const char*, std::function<void(QChartView*)>>> changes{
+            {"as shown", [](QChartView*) {}},
+            {"resized", [](QChartView* view) { view->resize(733, 389); }},
+            {"new brush", [](QChartView* view) { view->chart()->setBackgroundBrush(Qt::yellow); }},
+            {"new border",
+             [](QChartView* view) { view->chart()->setBackgroundPen(QPen(Qt::red, 1)); }},
+            {"rounder", [](QChartView* view) { view->chart()->setBackgroundRoundness(12); }},
+            {"resized again", [](QChartView* view) { view->resize(512, 512); }},
+            {"hidden", [](QChartView* view) { view->chart()->setBackgroundVisible(false); }},
+        };
+        for (const auto& [name, change] : changes) {
+            change(drawn.get());
+            change(cached.get());
+            QCoreApplication::processEvents();
+            const QString differences =
+                Differences(drawn->grab().toImage(), cached->grab().toImage());
+            QVERIFY2(differences.isEmpty(),
+                     qPrintable(QString::fromLatin1(name) + QStringLiteral(": ") + differences));
+        }
+    }
+};
+
+QTEST_MAIN(ChartBackgroundCacheTest)
+#include "tst_chartbackgroundcache.moc"
