@@ -28,9 +28,13 @@ ChartGrid* ChartGrid::TakeOver(QChart* chart)
     const QPen pen = axes.first()->gridLinePen();
     if (pen.style() != Qt::SolidLine || pen.widthF() != 0.0)
         return nullptr;
-    for (const QAbstractAxis* axis : axes)
+    for (const QAbstractAxis* axis : axes) {
         if (axis->gridLinePen() != pen)
             return nullptr;
+        // The grid's line items are told apart as the chart's only ones without a pen.
+        if (axis->linePen().style() == Qt::NoPen || axis->minorGridLinePen().style() == Qt::NoPen)
+            return nullptr;
+    }
     for (QAbstractAxis* axis : axes)
         axis->setGridLinePen(QPen(Qt::NoPen));
     return new ChartGrid(chart, pen);
@@ -40,7 +44,6 @@ ChartGrid::ChartGrid(QChart* chart, const QPen& pen)
     : QGraphicsObject(chart), chart_(chart), pen_(pen)
 {
     setZValue(kGridLayer);
-    setFlag(ItemUsesExtendedStyleOption, false);
     connect(chart, &QGraphicsWidget::geometryChanged, this, [this] { prepareGeometryChange(); });
 }
 

@@ -20,7 +20,8 @@ class ChartGrid : public QGraphicsObject
 
 public:
     // Takes over the grid lines of every axis of a chart. Returns nullptr and leaves the
-    // chart as it is unless all its axes draw their grid with the same solid hairline pen.
+    // chart as it is unless all its axes draw their grid with the same solid hairline pen
+    // and their axis lines and minor grid lines with a pen.
     static ChartGrid* TakeOver(QChart* chart);
 
     // The grid lines as the chart last laid them out, in this item's coordinates.

@@ -183,6 +183,10 @@ private Q_SLOTS:
         QCOMPARE(ChartGrid::TakeOver(view->chart()), nullptr);
         QCOMPARE(vertical->gridLinePen(), QPen(Qt::blue, 0));
 
+        auto penless = TwinCharts::Make();
+        penless->chart()->axes(Qt::Horizontal).first()->setLinePen(Qt::NoPen);
+        QCOMPARE(ChartGrid::TakeOver(penless->chart()), nullptr);
+
         QChart bare;
         QCOMPARE(ChartGrid::TakeOver(&bare), nullptr);
     }
