@@ -50,6 +50,26 @@ bool DrawAnyCopy(const QStyleOption* option, const QPalette& palette, const Draw
            DrawComplexCopy(option, palette, draw);
 }
 
+// Draws with a copy of option that carries the style's shared palette, when that palette
+// is not option's own and drawCopy knows option's class; otherwise with option as it is.
+template <typename DrawCopy, typename Draw>
+void DrawShared(const SharedPaletteStyle& style, const QStyleOption* option,
+                const DrawCopy& drawCopy, const Draw& draw)
+{
+    if (option) {
+        const QPalette shared = style.Shared(option->palette);
+        if (!shared.isCopyOf(option->palette) && drawCopy(option, shared, draw))
+            return;
+    }
+    draw(option);
+}
+
+const auto kAnyCopy = [](const QStyleOption* option, const QPalette& palette, const auto& draw) {
+    return DrawAnyCopy(option, palette, draw);
+};
+const auto kComplexCopy = [](const QStyleOption* option, const QPalette& palette,
+                             const auto& draw) { return DrawComplexCopy(option, palette, draw); };
+
 } // namespace
 
 SharedPaletteStyle::SharedPaletteStyle(QStyle* base) : QProxyStyle(base) {}
@@ -77,43 +97,25 @@ QPalette SharedPaletteStyle::Shared(const QPalette& palette) const
 void SharedPaletteStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                        QPainter* painter, const QWidget* widget) const
 {
-    if (option) {
-        const QPalette shared = Shared(option->palette);
-        if (!shared.isCopyOf(option->palette) &&
-            DrawAnyCopy(option, shared, [&](const QStyleOption* copy) {
-                QProxyStyle::drawPrimitive(element, copy, painter, widget);
-            }))
-            return;
-    }
-    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    DrawShared(*this, option, kAnyCopy, [&](const QStyleOption* drawn) {
+        QProxyStyle::drawPrimitive(element, drawn, painter, widget);
+    });
 }
 
 void SharedPaletteStyle::drawControl(ControlElement element, const QStyleOption* option,
                                      QPainter* painter, const QWidget* widget) const
 {
-    if (option) {
-        const QPalette shared = Shared(option->palette);
-        if (!shared.isCopyOf(option->palette) &&
-            DrawAnyCopy(option, shared, [&](const QStyleOption* copy) {
-                QProxyStyle::drawControl(element, copy, painter, widget);
-            }))
-            return;
-    }
-    QProxyStyle::drawControl(element, option, painter, widget);
+    DrawShared(*this, option, kAnyCopy, [&](const QStyleOption* drawn) {
+        QProxyStyle::drawControl(element, drawn, painter, widget);
+    });
 }
 
 void SharedPaletteStyle::drawComplexControl(ComplexControl control,
                                             const QStyleOptionComplex* option, QPainter* painter,
                                             const QWidget* widget) const
 {
-    if (option) {
-        const QPalette shared = Shared(option->palette);
-        if (!shared.isCopyOf(option->palette) &&
-            DrawComplexCopy(option, shared, [&](const QStyleOption* copy) {
-                QProxyStyle::drawComplexControl(
-                    control, static_cast<const QStyleOptionComplex*>(copy), painter, widget);
-            }))
-            return;
-    }
-    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    DrawShared(*this, option, kComplexCopy, [&](const QStyleOption* drawn) {
+        QProxyStyle::drawComplexControl(control, static_cast<const QStyleOptionComplex*>(drawn),
+                                        painter, widget);
+    });
 }

@@ -15,6 +15,20 @@ class LifecycleTest : public QObject
     Q_OBJECT
 
 private:
+    // The main window with the two controls every cycle uses: the menu and Back.
+    struct Home {
+        TForm1 form;
+        QListWidget* menu = form.findChild<QListWidget*>(QStringLiteral("ListBox2"));
+        QToolButton* back = form.findChild<QToolButton*>(QStringLiteral("SpeedButton2"));
+
+        bool Shown()
+        {
+            form.show();
+            return QTest::qWaitForWindowExposed(&form);
+        }
+        QPoint Entry(int row) const { return menu->visualItemRect(menu->item(row)).center(); }
+    };
+
     static void AddScreenRows()
     {
         QTest::addColumn<int>("row");
@@ -29,14 +43,13 @@ private Q_SLOTS:
     {
         QFETCH(int, row);
         constexpr int kCycles = 200;
-        TForm1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        auto* menu = form.findChild<QListWidget*>(QStringLiteral("ListBox2"));
-        auto* back = form.findChild<QToolButton*>(QStringLiteral("SpeedButton2"));
-        const QPoint entry = menu->visualItemRect(menu->item(row)).center();
+        Home home;
+        QVERIFY(home.Shown());
+        QListWidget* menu = home.menu;
+        QToolButton* back = home.back;
+        const QPoint entry = home.Entry(row);
 
-        const auto objectsBefore = form.findChildren<QObject*>().size();
+        const auto objectsBefore = home.form.findChildren<QObject*>().size();
         const auto widgetsBefore = QApplication::allWidgets().size();
         for (int cycle = 0; cycle < kCycles; ++cycle) {
             QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, entry);
@@ -45,8 +58,8 @@ private Q_SLOTS:
             QVERIFY(Unit1::CurrentSimulation == nullptr);
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(form.findChildren<SimulationFrame*>().size(), 0);
-        QCOMPARE(form.findChildren<QObject*>().size(), objectsBefore);
+        QCOMPARE(home.form.findChildren<SimulationFrame*>().size(), 0);
+        QCOMPARE(home.form.findChildren<QObject*>().size(), objectsBefore);
         QCOMPARE(QApplication::allWidgets().size(), widgetsBefore);
     }
 
@@ -58,12 +71,11 @@ private Q_SLOTS:
     void reopenedScreenDrawsWithThePalettesOfItsFirstOpening()
     {
         QFETCH(int, row);
-        TForm1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        auto* menu = form.findChild<QListWidget*>(QStringLiteral("ListBox2"));
-        auto* back = form.findChild<QToolButton*>(QStringLiteral("SpeedButton2"));
-        const QPoint entry = menu->visualItemRect(menu->item(row)).center();
+        Home home;
+        QVERIFY(home.Shown());
+        QListWidget* menu = home.menu;
+        QToolButton* back = home.back;
+        const QPoint entry = home.Entry(row);
         struct Opening {
             QList<qint64> paletteKeys;
             int widgetsOfOtherStyles = 0;
