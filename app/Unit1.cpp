@@ -1,6 +1,6 @@
 #include "app/Unit1.h"
 
-#include "app/MomentumScreen.h"
+#include "app/ScreenPlugins.h"
 #include "common/DisplayFormats.h"
 #include "lorentz/TFrameLorentztransformations.h"
 #include "toolkit/OpenDocument.h"

@@ -1,6 +1,7 @@
 #include "bench/MomentumBench.h"
 
-#include "momentum/TFrameRelativisticMomentum.h"
+#include "app/ScreenPlugins.h"
+#include "toolkit/SimulationFrame.h"
 #include "toolkit/TrackBar.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace
@@ -51,8 +53,14 @@ double MedianMilliseconds(int runs, const std::function<void(int)>& step,
 
 void RunMomentumBenchmarks(FigureSink& sink)
 {
-    // A window of the size the screen has in the main window at its minimum size.
-    TFrameRelativisticMomentum screen(nullptr);
+    // A window of the size the screen has in the main window at its minimum size, made as
+    // the program makes it: by the screen's plugin.
+    QString failure;
+    const std::unique_ptr<SimulationFrame> made(ScreenPlugins::Create(
+        ScreenPlugins::Directory(), ScreenPlugins::kMomentumScreen, nullptr, &failure));
+    if (!made)
+        qFatal("%s", qPrintable(failure));
+    SimulationFrame& screen = *made;
     screen.resize(1280, 752);
     screen.show();
     for (int i = 0; i < 10; ++i)

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QChartView>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,7 +29,12 @@ class MonkeyTest : public QObject
     Q_OBJECT
 
 private:
+    // The storm ends after this many steps, or earlier once it has run this long: a
+    // sanitizer build plays a few thousand steps in the time the shipped one plays all of
+    // them, and a slow machine must not turn the storm into a time-out. MONKEY_STEPS and
+    // MONKEY_SECONDS change either bound.
     static constexpr int kSteps = 20000;
+    static constexpr int kSeconds = 240;
     std::unique_ptr<TForm1> form;
     QRandomGenerator random;
     DocumentSink sink;
@@ -294,13 +300,24 @@ private Q_SLOTS:
         random.seed(used);
         qInfo("monkey seed %u (set MONKEY_SEED to repeat or vary)", used);
 
+        const int steps = qEnvironmentVariableIsSet("MONKEY_STEPS")
+                              ? qEnvironmentVariableIntValue("MONKEY_STEPS")
+                              : kSteps;
+        const int seconds = qEnvironmentVariableIsSet("MONKEY_SECONDS")
+                                ? qEnvironmentVariableIntValue("MONKEY_SECONDS")
+                                : kSeconds;
+        QVERIFY2(steps > 0 && seconds > 0, "MONKEY_STEPS and MONKEY_SECONDS must be positive");
+
         form = std::make_unique<TForm1>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
 
-        for (int step = 0; step < kSteps; ++step) {
+        QElapsedTimer clock;
+        clock.start();
+        int step = 0;
+        for (; step < steps && clock.elapsed() < seconds * 1000LL; ++step) {
             Step();
             const QString violation = Violation();
             if (!violation.isEmpty())
@@ -309,6 +326,7 @@ private Q_SLOTS:
                                      .arg(step)
                                      .arg(lastAction, violation)));
         }
+        qInfo("monkey played %d of %d steps in %.1f s", step, steps, clock.elapsed() / 1000.0);
         // Let deferred deletions and pending paints run before the window goes.
         QApplication::processEvents();
         form.reset();

@@ -9,7 +9,9 @@ endif()
 set(id example.veltrano.Veltrano)
 set(expected
   bin/veltrano
-  lib/veltrano/libveltrano_momentum_screen.so
+  lib/veltrano/veltrano_momentum_screen.so
+  lib/veltrano/libveltrano_common.so
+  lib/veltrano/libveltrano_toolkit.so
   share/applications/${id}.desktop
   share/metainfo/${id}.metainfo.xml
   share/icons/hicolor/scalable/apps/${id}.svg)

@@ -1,8 +1,6 @@
-// The momentum screen as the program gets it: from its module, loaded when the screen is
-// first opened. This test is linked like the program (without the screen, exporting its
-// own code to the module) and built beside it, so it finds the module where the program
-// does.
-#include "app/MomentumScreen.h"
+// The momentum screen as every program of the build gets it: from its plugin, loaded when
+// the screen is first opened.
+#include "app/ScreenPlugins.h"
 #include "app/Unit1.h"
 #include "toolkit/SharedPaletteStyle.h"
 #include "toolkit/SimulationFrame.h"
@@ -13,7 +11,7 @@
 #include <QTest>
 #include <QToolButton>
 
-class MomentumModuleTest : public QObject
+class ScreenPluginsTest : public QObject
 {
     Q_OBJECT
 
@@ -37,15 +35,28 @@ class MomentumModuleTest : public QObject
     }
 
 private Q_SLOTS:
-    // Runs first: a module that was found once serves every later call.
-    void missingModuleIsReportedNotFatal()
+    void missingOrForeignPluginIsReportedNotFatal_data()
     {
-        QString failure;
-        QCOMPARE(LoadMomentumFrame(QStringLiteral("/nonexistent"), nullptr, &failure), nullptr);
-        QVERIFY(failure.contains(QLatin1String(kMomentumModuleFile)));
+        QTest::addColumn<QString>("directory");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("no such directory") << QStringLiteral("/nonexistent")
+                                           << QString::fromLatin1(ScreenPlugins::kMomentumScreen);
+        // A shared library that is no plugin at all.
+        QTest::newRow("not a plugin")
+            << ScreenPlugins::Directory() << QStringLiteral("libveltrano_common.so");
     }
 
-    void screenComesFromItsModuleOnFirstOpening()
+    void missingOrForeignPluginIsReportedNotFatal()
+    {
+        QFETCH(QString, directory);
+        QFETCH(QString, file);
+        QString failure;
+        QCOMPARE(ScreenPlugins::Create(directory, file.toLatin1().constData(), nullptr, &failure),
+                 nullptr);
+        QVERIFY2(failure.contains(file), qPrintable(failure));
+    }
+
+    void screenComesFromItsPluginOnFirstOpening()
     {
         TForm1 form;
         form.show();
@@ -55,14 +66,13 @@ private Q_SLOTS:
         OpenRow(form, 2);
         SimulationFrame* momentum = Unit1::CurrentSimulation;
         QVERIFY(momentum != nullptr);
-        QVERIFY(Mapped(kMomentumModuleFile) && Mapped("libQt6Charts"));
+        QVERIFY(Mapped(ScreenPlugins::kMomentumScreen) && Mapped("libQt6Charts"));
         QCOMPARE(momentum->metaObject()->className(), "TFrameRelativisticMomentum");
-        // One SimulationFrame class in the process, the program's: the module's own copy
-        // of the toolkit gives way to it.
+        // One SimulationFrame class in the process: the plugin uses the program's toolkit.
         QCOMPARE(qobject_cast<SimulationFrame*>(static_cast<QObject*>(momentum)), momentum);
         QVERIFY(momentum->isVisible());
 
-        // Screens from the module and from the program draw through one shared style.
+        // Screens from the plugin and from the program draw through one shared style.
         Back(form);
         QVERIFY(Unit1::CurrentSimulation == nullptr);
         OpenRow(form, 1);
@@ -75,5 +85,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(MomentumModuleTest)
-#include "tst_momentummodule.moc"
+QTEST_MAIN(ScreenPluginsTest)
+#include "tst_screenplugins.moc"

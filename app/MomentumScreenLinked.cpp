@@ -1,7 +1,0 @@
-#include "app/MomentumScreen.h"
-#include "momentum/TFrameRelativisticMomentum.h"
-
-SimulationFrame* CreateMomentumFrame(QWidget* owner)
-{
-    return new TFrameRelativisticMomentum(owner);
-}
