@@ -1,6 +1,7 @@
 #include "app/Unit1.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <fontconfig/fontconfig.h>
 #include <thread>
 
@@ -13,6 +14,15 @@ int main(int argc, char* argv[])
     std::thread fontConfiguration([] { FcInit(); });
     QApplication application(argc, argv);
     fontConfiguration.join();
+    QApplication::setApplicationName(QStringLiteral("veltrano"));
+    QApplication::setApplicationVersion(QStringLiteral(VELTRANO_VERSION));
+    QCommandLineParser options;
+    options.setApplicationDescription(
+        QStringLiteral("Interactive simulations that teach special relativity."));
+    options.addHelpOption();
+    options.addVersionOption();
+    // Ends the program, with a message, on --help, --version or an unknown option.
+    options.process(application);
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.veltrano.Veltrano"));
     TForm1 form;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing Veltrano need,
-# and only those that are missing, so a second run costs nothing.
+# Installs the Debian packages (Debian 12 or 13) that building, running, testing and
+# packaging Veltrano need, and only those that are missing, so a second run costs nothing.
 set -euo pipefail
 
 packages=(
@@ -13,6 +13,9 @@ packages=(
   xvfb xauth libgl1-mesa-dri fonts-dejavu-core locales-all
   # validators of the installed menu entry and AppStream data
   desktop-file-utils appstream
+  # the Debian package: CPack's generator reads the binaries' dependencies with file and
+  # dpkg-shlibdeps; lintian checks the result
+  file dpkg-dev lintian
 )
 
 missing=()

@@ -29,8 +29,8 @@ build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== sanitizer build"
 run_tests build-asan 1920x1200
 echo "== decimal-comma locale"
-LC_ALL=de_DE.UTF-8 run_tests build 1920x1200 --label-exclude storm
+LC_ALL=de_DE.UTF-8 run_tests build 1920x1200 --label-exclude "storm|package"
 echo "== device pixel ratio 2"
-QT_SCALE_FACTOR=2 run_tests build 3840x2400 --label-exclude storm
+QT_SCALE_FACTOR=2 run_tests build 3840x2400 --label-exclude "storm|package"
 echo "== as shipped"
 run_tests build 1920x1200
