@@ -302,8 +302,9 @@ void TFrameRelativisticMomentum::BuildCharts()
             grid.setWidth(0);
             axis->setGridLinePen(grid);
         }
+        // The grid goes behind the chart's items, where only a background of ours is.
+        ChartBackgroundCache::TakeOver(c);
         ChartGrid::TakeOver(c);
-        CacheChartBackground(c);
         return chart;
     };
     const auto attach = [](ObjectChart& chart) {
