@@ -205,6 +205,16 @@ QLineSeries* AddSeries(QChart* chart, const char* objectName, const QString& leg
     return series;
 }
 
+// Through the curve that draws the series, if it has one, which keeps the chart from
+// outlining every new point.
+void ReplacePoints(QLineSeries* series, ChartCurve* curve, const QList<QPointF>& points)
+{
+    if (curve)
+        curve->Replace(points);
+    else
+        series->replace(points);
+}
+
 // A chart is a picture to a screen reader: its name is the title on show, and its
 // description says what the curves plot against what, in the axis titles' words.
 void DescribeChart(QChartView* view, const QString& plotted, const QString& valueAxisTitle,
@@ -302,8 +312,9 @@ void TFrameRelativisticMomentum::BuildCharts()
             grid.setWidth(0);
             axis->setGridLinePen(grid);
         }
+        // The grid goes behind the chart's items, where only a background of ours is.
+        ChartBackgroundCache::TakeOver(c);
         ChartGrid::TakeOver(c);
-        CacheChartBackground(c);
         return chart;
     };
     const auto attach = [](ObjectChart& chart) {
@@ -329,8 +340,8 @@ void TFrameRelativisticMomentum::BuildCharts()
         chart.marker = AddSeries(c, look.markerSeries, QStringLiteral("Selected speed"),
                                  kDarkViolet, Qt::DashLine);
         attach(chart);
-        ChartCurve::TakeOver(chart.relativistic);
-        ChartCurve::TakeOver(chart.classic);
+        chart.relativisticCurve = ChartCurve::TakeOver(chart.relativistic);
+        chart.classicCurve = ChartCurve::TakeOver(chart.classic);
         chart.bottom->setTitleText(look.speedAxisTitle);
         SetFixedAxis(chart.bottom, 0.0, 1.0, 0.05, QStringLiteral("0.00"));
         SetFixedAxis(chart.left, 0.0, 960.0, 0.0, QStringLiteral("0"));
@@ -344,7 +355,7 @@ void TFrameRelativisticMomentum::BuildCharts()
         AddSeries(photon, "SeriesGekozenWaardeFrequentieFoton",
                   QStringLiteral("Selected frequency"), kDarkViolet, Qt::DashLine);
     attach(photonChart_);
-    ChartCurve::TakeOver(photonChart_.relativistic);
+    photonChart_.relativisticCurve = ChartCurve::TakeOver(photonChart_.relativistic);
     photonChart_.bottom->setTitleText(QStringLiteral("Frequency photon in THz"));
     photonChart_.bottom->setLabelsColor(kPhotonFrequencyGreen);
     SetFixedAxis(photonChart_.left, 0.0, 960.0, 0.0, QStringLiteral("0"));
@@ -494,8 +505,8 @@ void TFrameRelativisticMomentum::DrawMassiveGraph(MassiveObject object, Graph gr
                   QStringLiteral("speed"));
     if (!unchanged) {
         // One call per series: adding 10001 points one by one would redraw the chart each time.
-        chart.relativistic->replace(relativisticPoints);
-        chart.classic->replace(classicPoints);
+        ReplacePoints(chart.relativistic, chart.relativisticCurve, relativisticPoints);
+        ReplacePoints(chart.classic, chart.classicCurve, classicPoints);
     }
 
     const double mass = ComputeSelectedValues(object, FactorOrder::Choice);
@@ -613,7 +624,7 @@ void TFrameRelativisticMomentum::DrawPhotonGraph(Graph graph)
                   QStringLiteral("frequency"));
     std::vector<CurvePoint> curve;
     SamplePhotonCurve(graph, curve);
-    photonChart_.relativistic->replace(ToPoints(curve));
+    ReplacePoints(photonChart_.relativistic, photonChart_.relativisticCurve, ToPoints(curve));
     MarkPhotonFrequency(graph);
     WritePhotonReadouts();
 }

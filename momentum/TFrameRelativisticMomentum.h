@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 
+class ChartCurve;
 class CursorService;
 class QCategoryAxis;
 class QChartView;
@@ -63,6 +64,9 @@ private:
         QLineSeries* relativistic = nullptr;
         QLineSeries* classic = nullptr;
         QLineSeries* marker = nullptr;
+        // What draws the solid curves in place of the chart.
+        ChartCurve* relativisticCurve = nullptr;
+        ChartCurve* classicCurve = nullptr;
         QCategoryAxis* bottom = nullptr;
         QCategoryAxis* left = nullptr;
     };

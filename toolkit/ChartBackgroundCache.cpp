@@ -1,20 +1,89 @@
 #include "toolkit/ChartBackgroundCache.h"
 
 #include <QChart>
-#include <QGraphicsRectItem>
+#include <QGraphicsLayout>
+#include <QPainter>
 
-bool CacheChartBackground(QChart* chart)
+ChartBackgroundCache* ChartBackgroundCache::TakeOver(QChart* chart)
 {
-    // A wider border, cached, can lie a device pixel off on a screen of fractional density.
-    if (chart->backgroundPen().widthF() > 1.0)
-        return false;
-    // The background is the chart's one rectangle item below the plot area; the plot
-    // area's own background is a rectangle item on the plot area's layer, above it.
-    for (QGraphicsItem* item : chart->childItems()) {
-        if (item->type() == QGraphicsRectItem::Type && item->zValue() < 0) {
-            item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
-            return true;
-        }
-    }
-    return false;
+    if (!chart->isBackgroundVisible() || chart->isDropShadowEnabled() || !chart->layout() ||
+        chart->backgroundPen().widthF() > 1.0 || Of(chart))
+        return nullptr;
+    chart->setBackgroundVisible(false);
+    return new ChartBackgroundCache(chart);
+}
+
+ChartBackgroundCache* ChartBackgroundCache::Of(const QChart* chart)
+{
+    for (QGraphicsItem* item : chart->childItems())
+        if (auto* panel = qobject_cast<ChartBackgroundCache*>(item->toGraphicsObject()))
+            return panel;
+    return nullptr;
+}
+
+ChartBackgroundCache::ChartBackgroundCache(QChart* chart) : QGraphicsObject(chart), chart_(chart)
+{
+    // Behind everything the chart draws, and behind whatever else of ours stacks there.
+    setFlag(QGraphicsItem::ItemStacksBehindParent);
+    setZValue(-1.0);
+    setAcceptedMouseButtons(Qt::NoButton);
+    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    // The chart lays the panel out again when it is resized or its margins change; either
+    // moves the plot area as well.
+    connect(chart, &QGraphicsWidget::geometryChanged, this, &ChartBackgroundCache::FollowLayout);
+    connect(chart, &QChart::plotAreaChanged, this, &ChartBackgroundCache::FollowLayout);
+    panel_ = Panel();
+}
+
+void ChartBackgroundCache::SetBrush(const QBrush& brush)
+{
+    chart_->setBackgroundBrush(brush);
+    Redraw();
+}
+
+void ChartBackgroundCache::SetPen(const QPen& pen)
+{
+    chart_->setBackgroundPen(pen);
+    Redraw();
+}
+
+void ChartBackgroundCache::SetRoundness(qreal diameter)
+{
+    chart_->setBackgroundRoundness(diameter);
+    Redraw();
+}
+
+void ChartBackgroundCache::FollowLayout()
+{
+    if (Panel() != panel_)
+        Redraw();
+}
+
+void ChartBackgroundCache::Redraw()
+{
+    prepareGeometryChange();
+    panel_ = Panel();
+    update();
+}
+
+QRectF ChartBackgroundCache::Panel() const
+{
+    qreal left = 0, top = 0, right = 0, bottom = 0;
+    chart_->layout()->getContentsMargins(&left, &top, &right, &bottom);
+    return chart_->contentsRect().adjusted(left, top, -right, -bottom);
+}
+
+QRectF ChartBackgroundCache::boundingRect() const
+{
+    // The border's antialiased edge reaches a pixel past the panel.
+    return panel_.adjusted(-1.0, -1.0, 1.0, 1.0);
+}
+
+void ChartBackgroundCache::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    // As the chart draws it, with the painter's hints as the view sets them.
+    painter->setPen(chart_->backgroundPen());
+    painter->setBrush(chart_->backgroundBrush());
+    const qreal diameter = chart_->backgroundRoundness();
+    painter->drawRoundedRect(panel_, diameter, diameter);
 }

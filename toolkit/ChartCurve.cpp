@@ -1,25 +1,16 @@
 #include "toolkit/ChartCurve.h"
 
 #include <QChart>
-#include <QGraphicsEffect>
 #include <QGraphicsScene>
 #include <QLineSeries>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-
-// Keeps the chart's own line item from painting, whatever the chart later does to its
-// visibility or opacity when the series changes.
-class PaintsNothing : public QGraphicsEffect
-{
-protected:
-    void draw(QPainter*) override {}
-};
-
 QValueAxis* AttachedValueAxis(QLineSeries* series, Qt::Orientation orientation)
 {
     for (QAbstractAxis* axis : series->attachedAxes())
@@ -27,65 +18,51 @@ QValueAxis* AttachedValueAxis(QLineSeries* series, Qt::Orientation orientation)
             return qobject_cast<QValueAxis*>(axis);
     return nullptr;
 }
-
-// The chart's line item that draws the series: the one item of its kind connected to the
-// series' replaced points. It is no longer told of any change to the points, which is what
-// leaves their outline uncomputed; it still follows the axes and the plot area, each time
-// from all the series' points, so what it holds never contradicts the series.
-QGraphicsItem* DetachLineItem(QLineSeries* series, const QChart* chart)
-{
-    if (!chart->scene())
-        return nullptr;
-    for (QGraphicsItem* item : chart->scene()->items()) {
-        QGraphicsObject* object = item->toGraphicsObject();
-        if (!object || qstrcmp(object->metaObject()->className(), "LineChartItem") != 0)
-            continue;
-        // Every handler the item has for a change of points, whatever it is called.
-        if (!QObject::disconnect(series, &QXYSeries::pointsReplaced, object, nullptr))
-            continue;
-        QObject::disconnect(series, &QXYSeries::pointsRemoved, object, nullptr);
-        QObject::disconnect(series, &QXYSeries::pointRemoved, object, nullptr);
-        QObject::disconnect(series, &QXYSeries::pointAdded, object, nullptr);
-        QObject::disconnect(series, &QXYSeries::pointReplaced, object, nullptr);
-        return item;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 ChartCurve* ChartCurve::TakeOver(QLineSeries* series)
 {
     QChart* chart = series->chart();
-    if (!chart || series->pen().style() != Qt::SolidLine)
+    if (!chart || !chart->scene() || Of(series) || series->pen().style() != Qt::SolidLine)
         return nullptr;
     QValueAxis* horizontal = AttachedValueAxis(series, Qt::Horizontal);
     QValueAxis* vertical = AttachedValueAxis(series, Qt::Vertical);
     if (!horizontal || !vertical)
         return nullptr;
-    QGraphicsItem* replaced = DetachLineItem(series, chart);
-    if (!replaced)
+    return new ChartCurve(series, chart, horizontal, vertical);
+}
+
+ChartCurve* ChartCurve::Of(const QLineSeries* series)
+{
+    const QChart* chart = series->chart();
+    if (!chart || !chart->scene())
         return nullptr;
-    return new ChartCurve(series, chart, horizontal, vertical, replaced);
+    for (QGraphicsItem* item : chart->scene()->items())
+        if (auto* curve = qobject_cast<ChartCurve*>(item->toGraphicsObject());
+            curve && curve->series_ == series)
+            return curve;
+    return nullptr;
 }
 
 ChartCurve::ChartCurve(QLineSeries* series, QChart* chart, QValueAxis* horizontal,
-                       QValueAxis* vertical, QGraphicsItem* replaced)
-    : QGraphicsObject(replaced->parentItem()), series_(series), chart_(chart),
-      horizontal_(horizontal), vertical_(vertical)
+                       QValueAxis* vertical)
+    : series_(series), chart_(chart), horizontal_(horizontal), vertical_(vertical)
 {
-    replaced->setGraphicsEffect(new PaintsNothing);
-    // Where the series' own drawing would have been: under whatever the chart draws after
-    // it, such as a marker series added later.
-    setZValue(replaced->zValue());
-    stackBefore(replaced);
+    setOpacity(series->opacity());
+    series->setOpacity(0.0);
+    // Over the chart, as the chart's series are over its axes, grid and background; the
+    // scene stacks an item added later above one of the same z-value.
+    setZValue(chart->zValue());
+    chart->scene()->addItem(this);
     setAcceptedMouseButtons(Qt::NoButton);
     setAcceptHoverEvents(false);
     // Redrawn only when the points, the axes or the plot area change; a repaint for
     // anything else on the chart reuses the picture.
     setCacheMode(QGraphicsItem::DeviceCoordinateCache);
 
+    connect(chart, &QObject::destroyed, this, &QObject::deleteLater);
     connect(chart, &QChart::plotAreaChanged, this, &ChartCurve::FollowPlotArea);
+    connect(chart, &QGraphicsWidget::geometryChanged, this, &ChartCurve::FollowPlotArea);
     connect(horizontal, &QValueAxis::rangeChanged, this, &ChartCurve::MapPoints);
     connect(vertical, &QValueAxis::rangeChanged, this, &ChartCurve::MapPoints);
     connect(series, &QXYSeries::pointsReplaced, this, &ChartCurve::MapPoints);
@@ -95,16 +72,26 @@ ChartCurve::ChartCurve(QLineSeries* series, QChart* chart, QValueAxis* horizonta
     connect(series, &QXYSeries::pointReplaced, this, &ChartCurve::MapPoints);
     connect(series, &QXYSeries::penChanged, this, &ChartCurve::FollowSeriesLook);
     connect(series, &QAbstractSeries::visibleChanged, this, &ChartCurve::FollowSeriesLook);
-    connect(series, &QAbstractSeries::opacityChanged, this, &ChartCurve::FollowSeriesLook);
     FollowSeriesLook();
     FollowPlotArea();
 }
 
+void ChartCurve::Replace(const QList<QPointF>& points)
+{
+    if (!series_)
+        return;
+    {
+        const QSignalBlocker unheard(series_);
+        series_->replace(points);
+    }
+    MapPoints();
+}
+
 void ChartCurve::FollowPlotArea()
 {
-    QRectF area = chart_->plotArea();
-    if (QGraphicsItem* parent = parentItem(); parent != chart_)
-        area = parent ? parent->mapRectFromItem(chart_, area) : chart_->mapRectToScene(area);
+    if (!chart_)
+        return;
+    const QRectF area = chart_->mapRectToScene(chart_->plotArea());
     if (area.size() != plotArea_.size())
         prepareGeometryChange();
     plotArea_ = area;
@@ -144,7 +131,6 @@ void ChartCurve::FollowSeriesLook()
     if (!series_)
         return;
     setVisible(series_->isVisible());
-    setOpacity(series_->opacity());
     update();
 }
 
@@ -169,6 +155,7 @@ void ChartCurve::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
     painter->setClipRect(
         QRectF(QPointF(0.0, 0.0), plotArea_.size()).adjusted(-left, -top, right, bottom));
     painter->setPen(series_->pen());
-    painter->drawPolyline(polyline_);
+    for (qsizetype i = 1; i < polyline_.size(); ++i)
+        painter->drawLine(polyline_[i - 1], polyline_[i]);
     painter->restore();
 }

@@ -1,77 +1,135 @@
 #include "toolkit/ChartGrid.h"
 
-#include <QAbstractAxis>
+#include <QCategoryAxis>
 #include <QChart>
-#include <QGraphicsItemGroup>
-#include <QGraphicsLineItem>
 #include <QPainter>
+#include <QValueAxis>
 #include <cmath>
 
 namespace
 {
-// Qt Charts stacks a chart's layers as background, plot area, shades, grid, axes, series;
-// the grid's place among the chart's children.
-constexpr qreal kGridLayer = 2.0;
-
 // The device pixel that a hairline at this coordinate lights up.
 int DevicePixel(qreal coordinate)
 {
     return static_cast<int>(std::floor(coordinate));
+}
+
+// Whether the chart lays out this axis' grid lines in a way the grid knows.
+bool KnownLayout(const QAbstractAxis* axis)
+{
+    if (axis->isReverse() || axis->shadesVisible())
+        return false;
+    if (axis->type() == QAbstractAxis::AxisTypeCategory)
+        return true;
+    const auto* values = qobject_cast<const QValueAxis*>(axis);
+    return values && axis->type() == QAbstractAxis::AxisTypeValue &&
+           values->tickType() == QValueAxis::TicksFixed;
 }
 } // namespace
 
 ChartGrid* ChartGrid::TakeOver(QChart* chart)
 {
     const QList<QAbstractAxis*> axes = chart->axes();
-    if (axes.isEmpty())
+    if (axes.isEmpty() || Of(chart) || chart->chartType() != QChart::ChartTypeCartesian ||
+        chart->isBackgroundVisible() || chart->isPlotAreaBackgroundVisible() ||
+        chart->animationOptions().testFlag(QChart::GridAxisAnimations))
         return nullptr;
     const QPen pen = axes.first()->gridLinePen();
     if (pen.style() != Qt::SolidLine || pen.widthF() != 0.0)
         return nullptr;
-    for (const QAbstractAxis* axis : axes) {
-        if (axis->gridLinePen() != pen)
+    for (const QAbstractAxis* axis : axes)
+        if (axis->gridLinePen() != pen || !KnownLayout(axis))
             return nullptr;
-        // The grid's line items are told apart as the chart's only ones without a pen.
-        if (axis->linePen().style() == Qt::NoPen || axis->minorGridLinePen().style() == Qt::NoPen)
-            return nullptr;
-    }
     for (QAbstractAxis* axis : axes)
         axis->setGridLinePen(QPen(Qt::NoPen));
     return new ChartGrid(chart, pen);
 }
 
+ChartGrid* ChartGrid::Of(const QChart* chart)
+{
+    for (QGraphicsItem* item : chart->childItems())
+        if (auto* grid = qobject_cast<ChartGrid*>(item->toGraphicsObject()))
+            return grid;
+    return nullptr;
+}
+
 ChartGrid::ChartGrid(QChart* chart, const QPen& pen)
     : QGraphicsObject(chart), chart_(chart), pen_(pen)
 {
-    setZValue(kGridLayer);
+    // Behind the chart's own items, over a background of ours.
+    setFlag(QGraphicsItem::ItemStacksBehindParent);
+    setAcceptedMouseButtons(Qt::NoButton);
     connect(chart, &QGraphicsWidget::geometryChanged, this, [this] { prepareGeometryChange(); });
+    const auto redraw = [this] { update(); };
+    connect(chart, &QChart::plotAreaChanged, this, redraw);
+    for (QAbstractAxis* axis : chart->axes()) {
+        connect(axis, &QAbstractAxis::visibleChanged, this, redraw);
+        connect(axis, &QAbstractAxis::gridVisibleChanged, this, redraw);
+        if (auto* values = qobject_cast<QValueAxis*>(axis)) {
+            connect(values, &QValueAxis::rangeChanged, this, redraw);
+            connect(values, &QValueAxis::tickCountChanged, this, redraw);
+        }
+        if (auto* categories = qobject_cast<QCategoryAxis*>(axis))
+            connect(categories, &QCategoryAxis::categoriesChanged, this, redraw);
+    }
 }
 
-QList<const QGraphicsLineItem*> ChartGrid::LineItems() const
+void ChartGrid::AddLines(QAbstractAxis* axis, QList<QLineF>& lines) const
 {
-    // The chart keeps each axis' grid lines in a group of their own, as line items that
-    // now have no pen; no other line item of the chart is without one.
-    QList<const QGraphicsLineItem*> lines;
-    for (const QGraphicsItem* child : chart_->childItems()) {
-        if (child->type() != QGraphicsItemGroup::Type || !child->isVisible())
-            continue;
-        for (const QGraphicsItem* item : child->childItems()) {
-            if (item->type() != QGraphicsLineItem::Type || !item->isVisible())
-                continue;
-            const auto* line = static_cast<const QGraphicsLineItem*>(item);
-            if (line->pen().style() == Qt::NoPen)
-                lines.append(line);
+    // The chart's own layout, to the same rounding: every line is where the chart would
+    // put it, and lit or hidden as the chart would.
+    const auto* values = qobject_cast<const QValueAxis*>(axis);
+    if (!values || !axis->isVisible() || !axis->isGridLineVisible())
+        return;
+    const QRectF area = chart_->plotArea();
+    const bool horizontal = axis->orientation() == Qt::Horizontal;
+    const qreal length = horizontal ? area.width() : area.height();
+    QList<qreal> ticks;
+    if (auto* categories = qobject_cast<QCategoryAxis*>(axis)) {
+        const QStringList labels = categories->categoriesLabels();
+        const qreal range = values->max() - values->min();
+        if (labels.isEmpty() || !(range > 0))
+            return;
+        const qreal scale = length / range;
+        const auto place = [&](qreal value) {
+            return horizontal ? (value - values->min()) * scale + area.left()
+                              : -(value - values->min()) * scale + area.bottom();
+        };
+        for (const QString& label : labels)
+            ticks.append(place(categories->startValue(label)));
+        ticks.append(place(categories->endValue(labels.last())));
+    } else {
+        const int count = values->tickCount();
+        if (count < 2)
+            return;
+        const qreal step = length / (qreal(count) - 1.0);
+        for (int i = 0; i < count; ++i)
+            ticks.append(horizontal ? qreal(i) * step + area.left()
+                                    : qreal(i) * -step + area.bottom());
+    }
+    for (const qreal tick : ticks) {
+        if (horizontal && tick >= area.left() && tick <= area.right())
+            lines.append(QLineF(tick, area.top(), tick, area.bottom()));
+        else if (!horizontal && tick >= area.top() && tick <= area.bottom())
+            lines.append(QLineF(area.left(), tick, area.right(), tick));
+    }
+    // A category axis also draws the plot area's edges across it.
+    if (axis->type() == QAbstractAxis::AxisTypeCategory) {
+        if (horizontal) {
+            lines.append(QLineF(area.topRight(), area.bottomRight()));
+            lines.append(QLineF(area.topLeft(), area.bottomLeft()));
+        } else {
+            lines.append(QLineF(area.topLeft(), area.topRight()));
+            lines.append(QLineF(area.bottomLeft(), area.bottomRight()));
         }
     }
-    return lines;
 }
 
 QList<QLineF> ChartGrid::Lines() const
 {
     QList<QLineF> lines;
-    for (const QGraphicsLineItem* item : LineItems())
-        lines.append(QLineF(item->mapToItem(this, item->line().p1()),
-                            item->mapToItem(this, item->line().p2())));
+    for (QAbstractAxis* axis : chart_->axes())
+        AddLines(axis, lines);
     return lines;
 }
 
@@ -103,13 +161,10 @@ void ChartGrid::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
             const int left = DevicePixel(std::min(from.x(), to.x()));
             const int right = DevicePixel(std::max(from.x(), to.x()));
             painter->fillRect(QRect(left, DevicePixel(from.y()), right - left + 1, 1), colour);
-        } else if (from.x() == to.x()) {
+        } else {
             const int top = DevicePixel(std::min(from.y(), to.y()));
             const int bottom = DevicePixel(std::max(from.y(), to.y()));
             painter->fillRect(QRect(DevicePixel(from.x()), top, 1, bottom - top + 1), colour);
-        } else {
-            painter->setPen(pen_);
-            painter->drawLine(QLineF(from, to));
         }
     }
     painter->restore();

@@ -4,6 +4,9 @@
 #include "app/Unit1.h"
 #include "tests/support/DocumentSink.h"
 #include "tests/support/ScreenPixels.h"
+#include "toolkit/ChartBackgroundCache.h"
+#include "toolkit/ChartCurve.h"
+#include "toolkit/ChartGrid.h"
 #include "toolkit/OpenDocument.h"
 #include "toolkit/SimulationFrame.h"
 #include "toolkit/TrackBar.h"
@@ -269,6 +272,27 @@ private Q_SLOTS:
     }
 
     void cleanup() { form.reset(); }
+
+    // A chart the screen could not take the drawing over from looks the same, only slower;
+    // every one of them must be taken over: grid, background and every solid curve.
+    void chartsDrawnInPlaceOfQtCharts()
+    {
+        for (const char* name : kCharts) {
+            QChart* chart = Chart(QLatin1String(name));
+            QVERIFY2(ChartGrid::Of(chart), name);
+            QVERIFY2(ChartBackgroundCache::Of(chart), name);
+            int curves = 0;
+            for (QAbstractSeries* series : chart->series()) {
+                auto* line = qobject_cast<QLineSeries*>(series);
+                QVERIFY(line);
+                if (line->pen().style() == Qt::SolidLine) {
+                    QVERIFY2(ChartCurve::Of(line), qPrintable(line->objectName()));
+                    ++curves;
+                }
+            }
+            QVERIFY2(curves > 0, name);
+        }
+    }
 
     void startState()
     {

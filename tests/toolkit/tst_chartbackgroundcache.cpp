@@ -5,6 +5,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsLayout>
 #include <QImage>
 #include <QLineSeries>
 #include <QTest>
@@ -54,40 +55,76 @@ class ChartBackgroundCacheTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    // A wider border lies a device pixel off on a screen of fractional density when cached.
-    void refusesBordersWiderThanAPixel()
+    // What the panel cannot draw as the chart would stays with the chart: a wider border
+    // lies a device pixel off on a screen of fractional density when kept as a picture.
+    void leavesUnlikeBackgroundsToTheChart_data()
     {
-        const auto chart = MakeChart();
-        chart->chart()->setBackgroundPen(QPen(Qt::red, 3));
-        QVERIFY(!CacheChartBackground(chart->chart()));
+        QTest::addColumn<QString>("change");
+        QTest::newRow("wide border") << QStringLiteral("border");
+        QTest::newRow("drop shadow") << QStringLiteral("shadow");
+        QTest::newRow("no background") << QStringLiteral("hidden");
+    }
+
+    void leavesUnlikeBackgroundsToTheChart()
+    {
+        QFETCH(QString, change);
+        const auto view = MakeChart();
+        QChart* chart = view->chart();
+        if (change == QLatin1String("border"))
+            chart->setBackgroundPen(QPen(Qt::red, 3));
+        else if (change == QLatin1String("shadow"))
+            chart->setDropShadowEnabled(true);
+        else if (change == QLatin1String("hidden"))
+            chart->setBackgroundVisible(false);
+        const bool shown = chart->isBackgroundVisible();
+        QCOMPARE(ChartBackgroundCache::TakeOver(chart), nullptr);
+        QCOMPARE(ChartBackgroundCache::Of(chart), nullptr);
+        QCOMPARE(chart->isBackgroundVisible(), shown);
     }
 
     void looksLikeTheBackgroundDrawnAfresh()
     {
         const auto drawn = MakeChart();
         const auto cached = MakeChart();
-        QVERIFY(CacheChartBackground(cached->chart()));
+        ChartBackgroundCache* panel = ChartBackgroundCache::TakeOver(cached->chart());
+        QVERIFY(panel);
+        QCOMPARE(ChartBackgroundCache::Of(cached->chart()), panel);
         QVERIFY(QTest::qWaitForWindowExposed(drawn.get()));
         QVERIFY(QTest::qWaitForWindowExposed(cached.get()));
 
-        const QList<std::pair<const char*, std::function<void(QChartView*)>>> changes{
-            {"as shown", [](QChartView*) {}},
-            {"resized", [](QChartView* view) { view->resize(733, 389); }},
-            {"new brush", [](QChartView* view) { view->chart()->setBackgroundBrush(Qt::yellow); }},
+        // Each change as the chart takes it, and as the panel does.
+        using Change = std::function<void(QChartView*)>;
+        const struct {
+            const char* name;
+            Change chart;
+            Change panel;
+        } changes[] = {
+            {"as shown", [](QChartView*) {}, [](QChartView*) {}},
+            {"resized", [](QChartView* view) { view->resize(733, 389); },
+             [](QChartView* view) { view->resize(733, 389); }},
+            {"new brush", [](QChartView* view) { view->chart()->setBackgroundBrush(Qt::yellow); },
+             [panel](QChartView*) { panel->SetBrush(Qt::yellow); }},
             {"new border",
-             [](QChartView* view) { view->chart()->setBackgroundPen(QPen(Qt::red, 1)); }},
-            {"rounder", [](QChartView* view) { view->chart()->setBackgroundRoundness(12); }},
-            {"resized again", [](QChartView* view) { view->resize(512, 512); }},
-            {"hidden", [](QChartView* view) { view->chart()->setBackgroundVisible(false); }},
+             [](QChartView* view) { view->chart()->setBackgroundPen(QPen(Qt::red, 1)); },
+             [panel](QChartView*) { panel->SetPen(QPen(Qt::red, 1)); }},
+            {"rounder", [](QChartView* view) { view->chart()->setBackgroundRoundness(12); },
+             [panel](QChartView*) { panel->SetRoundness(12); }},
+            {"resized again", [](QChartView* view) { view->resize(512, 512); },
+             [](QChartView* view) { view->resize(512, 512); }},
+            {"wider margins",
+             [](QChartView* view) { view->chart()->layout()->setContentsMargins(7, 3, 11, 5); },
+             [](QChartView* view) { view->chart()->layout()->setContentsMargins(7, 3, 11, 5); }},
+            {"hidden", [](QChartView* view) { view->chart()->setBackgroundVisible(false); },
+             [panel](QChartView*) { panel->hide(); }},
         };
-        for (const auto& [name, change] : changes) {
-            change(drawn.get());
-            change(cached.get());
+        for (const auto& change : changes) {
+            change.chart(drawn.get());
+            change.panel(cached.get());
             QCoreApplication::processEvents();
             const QString differences =
                 Differences(drawn->grab().toImage(), cached->grab().toImage());
-            QVERIFY2(differences.isEmpty(),
-                     qPrintable(QString::fromLatin1(name) + QStringLiteral(": ") + differences));
+            QVERIFY2(differences.isEmpty(), qPrintable(QString::fromLatin1(change.name) +
+                                                       QStringLiteral(": ") + differences));
         }
     }
 };

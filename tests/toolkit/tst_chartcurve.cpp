@@ -11,6 +11,7 @@
 #include <QLineSeries>
 #include <QTest>
 #include <QValueAxis>
+#include <functional>
 #include <memory>
 
 namespace
@@ -79,6 +80,24 @@ private:
         QImage Screen() const { return view->viewport()->grab().toImage(); }
     };
 
+    // Device pixels of one chart that differ from the other's, with the first of them.
+    static QString Differences(const QImage& a, const QImage& b)
+    {
+        if (a.size() != b.size())
+            return QStringLiteral("sizes differ");
+        int count = 0;
+        QPoint first;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (a.pixel(x, y) != b.pixel(x, y) && count++ == 0)
+                    first = QPoint(x, y);
+        return count == 0 ? QString()
+                          : QStringLiteral("%1 pixels differ, first at %2,%3")
+                                .arg(count)
+                                .arg(first.x())
+                                .arg(first.y());
+    }
+
     static void VerifyMapping(const Fixture& fixture, const ChartCurve* curve)
     {
         const QList<QPointF> points = fixture.series->points();
@@ -102,6 +121,7 @@ private Q_SLOTS:
         QTest::newRow("window resized") << QStringLiteral("resize");
         QTest::newRow("axis range") << QStringLiteral("range");
         QTest::newRow("points replaced") << QStringLiteral("replace");
+        QTest::newRow("points replaced through the curve") << QStringLiteral("curve");
         QTest::newRow("points cleared") << QStringLiteral("clear");
         QTest::newRow("point appended") << QStringLiteral("append");
     }
@@ -119,25 +139,65 @@ private Q_SLOTS:
             fixture.vertical->setRange(-2.5, 30.0);
         else if (change == QLatin1String("replace"))
             fixture.series->replace(Parabola(2001, 3.0));
+        else if (change == QLatin1String("curve"))
+            curve->Replace(Parabola(2001, 3.0));
         else if (change == QLatin1String("clear"))
             fixture.series->clear();
         else if (change == QLatin1String("append"))
             fixture.series->append(1.5, 2.0);
         fixture.Settle();
+        QCOMPARE(ChartCurve::Of(fixture.series), curve);
+        if (change == QLatin1String("curve"))
+            QCOMPARE(fixture.series->points(), Parabola(2001, 3.0));
         VerifyMapping(fixture, curve);
     }
 
+    // The whole chart, legend included, looks as the chart draws it, after points given
+    // through the curve and after the chart is laid out afresh.
+    void looksLikeTheChartsOwnDrawing()
+    {
+        Fixture theirs(Parabola(1001, 8.0));
+        Fixture ours(Parabola(1001, 8.0));
+        QVERIFY(QTest::qWaitForWindowExposed(theirs.view.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(ours.view.get()));
+        ChartCurve* curve = ChartCurve::TakeOver(ours.series);
+        QVERIFY(curve);
+        const QList<std::pair<const char*, std::function<void(Fixture&)>>> changes{
+            {"taken over", [](Fixture&) {}},
+            {"new points",
+             [curve](Fixture& fixture) {
+                 const QList<QPointF> points = Parabola(3001, 9.5);
+                 if (ChartCurve::Of(fixture.series) == curve)
+                     curve->Replace(points);
+                 else
+                     fixture.series->replace(points);
+             }},
+            {"resized", [](Fixture& fixture) { fixture.view->resize(613, 457); }},
+            {"new range", [](Fixture& fixture) { fixture.vertical->setRange(-1.0, 12.5); }},
+        };
+        for (const auto& [name, change] : changes) {
+            change(theirs);
+            change(ours);
+            theirs.Settle();
+            ours.Settle();
+            const QString differences = Differences(theirs.Screen(), ours.Screen());
+            QVERIFY2(differences.isEmpty(),
+                     qPrintable(QString::fromLatin1(name) + QStringLiteral(": ") + differences));
+        }
+    }
+
     // On screen: the new points where the chart maps them, nothing at the old points (the
-    // chart's own line item, which still knows them after a resize, paints nothing), and
-    // nothing at all while the series is hidden.
+    // chart, which still knows them, shows nothing of the series), and nothing at all while
+    // the series is hidden.
     void isTheOnlyDrawingOfTheSeries()
     {
         Fixture fixture(Parabola(1001, 8.0));
         QVERIFY(QTest::qWaitForWindowExposed(fixture.view.get()));
-        QVERIFY(ChartCurve::TakeOver(fixture.series));
+        ChartCurve* curve = ChartCurve::TakeOver(fixture.series);
+        QVERIFY(curve);
         fixture.view->resize(600, 450);
         fixture.Settle();
-        fixture.series->replace(Parabola(1001, 2.0));
+        curve->Replace(Parabola(1001, 2.0));
         fixture.Settle();
         QImage screen = fixture.Screen();
         for (const double x : {0.3, 0.6, 0.9}) {

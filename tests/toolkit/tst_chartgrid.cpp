@@ -1,6 +1,8 @@
 // A grid drawn in place of the chart's own grid lines must light exactly the pixels the
-// chart's hairlines light, wherever the chart lays them out, and nothing where it shows none.
+// chart's hairlines light, wherever the chart lays them out, and nothing where it shows none;
+// over a background drawn in place of the chart's, as on the screens.
 
+#include "toolkit/ChartBackgroundCache.h"
 #include "toolkit/ChartGrid.h"
 
 #include <QCategoryAxis>
@@ -9,6 +11,7 @@
 #include <QImage>
 #include <QLineSeries>
 #include <QTest>
+#include <QValueAxis>
 #include <memory>
 
 namespace
@@ -16,14 +19,22 @@ namespace
 // The grid colour of the screens' charts.
 const QColor kGrid = QColor::fromRgb(0xE2, 0xE2, 0xE2);
 
-// Two shown charts built alike, each with a series and category axes whose grid lines are
-// hairlines; the second one's grid is taken over.
+// Two shown charts built alike, each with a series and two axes whose grid lines are
+// hairlines; the second one's background and grid are taken over, as the screens' are.
 struct TwinCharts {
-    std::unique_ptr<QChartView> theirs = Make();
-    std::unique_ptr<QChartView> ours = Make();
-    ChartGrid* grid = ChartGrid::TakeOver(ours->chart());
+    explicit TwinCharts(bool categories = true)
+        : theirs(Make(categories)), ours(Make(categories)),
+          background(ChartBackgroundCache::TakeOver(ours->chart())),
+          grid(ChartGrid::TakeOver(ours->chart()))
+    {
+    }
 
-    static std::unique_ptr<QChartView> Make()
+    std::unique_ptr<QChartView> theirs;
+    std::unique_ptr<QChartView> ours;
+    ChartBackgroundCache* background;
+    ChartGrid* grid;
+
+    static std::unique_ptr<QChartView> Make(bool categories = true)
     {
         auto view = std::make_unique<QChartView>();
         QChart* chart = view->chart();
@@ -31,7 +42,7 @@ struct TwinCharts {
         series->append({{0.0, 0.0}, {1.0, 700.0}});
         chart->addSeries(series);
         for (Qt::Alignment side : {Qt::AlignBottom, Qt::AlignLeft}) {
-            auto* axis = new QCategoryAxis;
+            QValueAxis* axis = categories ? new QCategoryAxis : new QValueAxis;
             chart->addAxis(axis, side);
             series->attachAxis(axis);
             QPen pen(kGrid);
@@ -49,7 +60,12 @@ struct TwinCharts {
 
     static QCategoryAxis* Axis(QChartView* view, Qt::Orientation orientation)
     {
-        return static_cast<QCategoryAxis*>(view->chart()->axes(orientation).first());
+        return qobject_cast<QCategoryAxis*>(view->chart()->axes(orientation).first());
+    }
+
+    static QValueAxis* ValueAxis(QChartView* view, Qt::Orientation orientation)
+    {
+        return qobject_cast<QValueAxis*>(view->chart()->axes(orientation).first());
     }
 
     // Both charts on screen, laid out afresh.
@@ -96,39 +112,59 @@ class ChartGridTest : public QObject
 private Q_SLOTS:
     void drawsTheChartsOwnGridPixels_data()
     {
+        QTest::addColumn<bool>("categories");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<double>("horizontalEnd");
         QTest::addColumn<double>("verticalEnd");
         QTest::addColumn<int>("horizontalLines");
         QTest::addColumn<int>("verticalLines");
-        QTest::newRow("screen chart") << QSize(1000, 700) << 1.0 << 960.0 << 20 << 12;
-        QTest::newRow("odd size") << QSize(613, 457) << 0.99 << 1.7e9 << 7 << 9;
-        QTest::newRow("many lines") << QSize(800, 523) << 3.0 << 100.0 << 31 << 23;
-        QTest::newRow("one line each") << QSize(401, 333) << 1.0 << 1.0 << 1 << 1;
+        const struct {
+            const char* name;
+            QSize size;
+            double horizontalEnd, verticalEnd;
+            int horizontalLines, verticalLines;
+        } rows[] = {
+            {"screen chart", QSize(1000, 700), 1.0, 960.0, 20, 12},
+            {"odd size", QSize(613, 457), 0.99, 1.7e9, 7, 9},
+            {"many lines", QSize(800, 523), 3.0, 100.0, 31, 23},
+            {"one line each", QSize(401, 333), 1.0, 1.0, 1, 1},
+        };
+        for (const auto& row : rows)
+            for (const bool categories : {true, false})
+                QTest::addRow("%s, %s", row.name, categories ? "categories" : "ticks")
+                    << categories << row.size << row.horizontalEnd << row.verticalEnd
+                    << row.horizontalLines << row.verticalLines;
     }
 
     void drawsTheChartsOwnGridPixels()
     {
+        QFETCH(bool, categories);
         QFETCH(QSize, size);
         QFETCH(double, horizontalEnd);
         QFETCH(double, verticalEnd);
         QFETCH(int, horizontalLines);
         QFETCH(int, verticalLines);
-        TwinCharts charts;
+        TwinCharts charts(categories);
+        QVERIFY(charts.background != nullptr);
         QVERIFY(charts.grid != nullptr);
+        QCOMPARE(ChartGrid::Of(charts.ours->chart()), charts.grid);
         charts.ForBoth([&](QChartView* view) {
             view->resize(size);
             for (auto [orientation, end, count] :
                  {std::tuple{Qt::Horizontal, horizontalEnd, horizontalLines},
                   std::tuple{Qt::Vertical, verticalEnd, verticalLines}}) {
-                QCategoryAxis* axis = TwinCharts::Axis(view, orientation);
+                QValueAxis* axis = TwinCharts::ValueAxis(view, orientation);
                 axis->setRange(0.0, end);
-                for (int i = 1; i <= count; ++i)
-                    axis->append(QString::number(i), end * i / count);
+                if (QCategoryAxis* categoryAxis = TwinCharts::Axis(view, orientation)) {
+                    for (int i = 1; i <= count; ++i)
+                        categoryAxis->append(QString::number(i), end * i / count);
+                } else {
+                    axis->setTickCount(count + 1);
+                }
             }
         });
         QVERIFY(charts.Show());
-        // A category axis has a grid line at each end of each category.
+        // A grid line at each end of each category or between ticks.
         QVERIFY(charts.grid->Lines().size() >= horizontalLines + verticalLines);
         const QImage theirs = charts.theirs->grab().toImage();
         QVERIFY(GridPixels(theirs) > 0);
@@ -175,20 +211,54 @@ private Q_SLOTS:
         }
     }
 
+    // What the grid cannot lay out or stack as the chart would stays with the chart.
+    void leavesUnlikeGridsToTheChart_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("chart's own background") << QStringLiteral("background");
+        QTest::newRow("unlike pens") << QStringLiteral("pen");
+        QTest::newRow("wide pen") << QStringLiteral("wide");
+        QTest::newRow("reversed axis") << QStringLiteral("reverse");
+        QTest::newRow("shaded axis") << QStringLiteral("shades");
+        QTest::newRow("dynamic ticks") << QStringLiteral("dynamic");
+        QTest::newRow("filled plot area") << QStringLiteral("plot area");
+        QTest::newRow("animated grid") << QStringLiteral("animation");
+        QTest::newRow("no axes") << QStringLiteral("bare");
+    }
+
     void leavesUnlikeGridsToTheChart()
     {
-        auto view = TwinCharts::Make();
-        QAbstractAxis* vertical = view->chart()->axes(Qt::Vertical).first();
-        vertical->setGridLinePen(QPen(Qt::blue, 0));
-        QCOMPARE(ChartGrid::TakeOver(view->chart()), nullptr);
-        QCOMPARE(vertical->gridLinePen(), QPen(Qt::blue, 0));
+        QFETCH(QString, change);
+        if (change == QLatin1String("bare")) {
+            QChart bare;
+            QCOMPARE(ChartGrid::TakeOver(&bare), nullptr);
+            return;
+        }
+        auto view = TwinCharts::Make(change != QLatin1String("dynamic"));
+        QChart* chart = view->chart();
+        if (change != QLatin1String("background"))
+            QVERIFY(ChartBackgroundCache::TakeOver(chart));
+        QAbstractAxis* vertical = chart->axes(Qt::Vertical).first();
+        if (change == QLatin1String("pen"))
+            vertical->setGridLinePen(QPen(Qt::blue, 0));
+        else if (change == QLatin1String("wide"))
+            for (QAbstractAxis* axis : chart->axes())
+                axis->setGridLinePen(QPen(kGrid, 2));
+        else if (change == QLatin1String("reverse"))
+            vertical->setReverse(true);
+        else if (change == QLatin1String("shades"))
+            vertical->setShadesVisible(true);
+        else if (change == QLatin1String("dynamic"))
+            qobject_cast<QValueAxis*>(vertical)->setTickType(QValueAxis::TicksDynamic);
+        else if (change == QLatin1String("plot area"))
+            chart->setPlotAreaBackgroundVisible(true);
+        else if (change == QLatin1String("animation"))
+            chart->setAnimationOptions(QChart::GridAxisAnimations);
 
-        auto penless = TwinCharts::Make();
-        penless->chart()->axes(Qt::Horizontal).first()->setLinePen(Qt::NoPen);
-        QCOMPARE(ChartGrid::TakeOver(penless->chart()), nullptr);
-
-        QChart bare;
-        QCOMPARE(ChartGrid::TakeOver(&bare), nullptr);
+        const QPen pen = vertical->gridLinePen();
+        QCOMPARE(ChartGrid::TakeOver(chart), nullptr);
+        QCOMPARE(ChartGrid::Of(chart), nullptr);
+        QCOMPARE(vertical->gridLinePen(), pen);
     }
 };
 
