@@ -12,6 +12,7 @@ set(expected
   lib/veltrano/veltrano_momentum_screen.so
   lib/veltrano/libveltrano_common.so
   lib/veltrano/libveltrano_toolkit.so
+  lib/veltrano/libveltrano_toolkit_charts.so
   share/applications/${id}.desktop
   share/metainfo/${id}.metainfo.xml
   share/icons/hicolor/scalable/apps/${id}.svg)

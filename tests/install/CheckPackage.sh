@@ -34,6 +34,7 @@ expected=$(sort <<'LIST'
 ./usr/bin/veltrano
 ./usr/lib/veltrano/libveltrano_common.so
 ./usr/lib/veltrano/libveltrano_toolkit.so
+./usr/lib/veltrano/libveltrano_toolkit_charts.so
 ./usr/lib/veltrano/veltrano_momentum_screen.so
 ./usr/share/applications/example.veltrano.Veltrano.desktop
 ./usr/share/doc/veltrano/changelog.gz
