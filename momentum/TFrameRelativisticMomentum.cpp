@@ -342,6 +342,8 @@ void TFrameRelativisticMomentum::BuildCharts()
         attach(chart);
         chart.relativisticCurve = ChartCurve::TakeOver(chart.relativistic);
         chart.classicCurve = ChartCurve::TakeOver(chart.classic);
+        // After the curves, so that it is drawn over them, as the chart would draw it.
+        ChartCurve::TakeOver(chart.marker);
         chart.bottom->setTitleText(look.speedAxisTitle);
         SetFixedAxis(chart.bottom, 0.0, 1.0, 0.05, QStringLiteral("0.00"));
         SetFixedAxis(chart.left, 0.0, 960.0, 0.0, QStringLiteral("0"));
@@ -356,6 +358,7 @@ void TFrameRelativisticMomentum::BuildCharts()
                   QStringLiteral("Selected frequency"), kDarkViolet, Qt::DashLine);
     attach(photonChart_);
     photonChart_.relativisticCurve = ChartCurve::TakeOver(photonChart_.relativistic);
+    ChartCurve::TakeOver(photonChart_.marker);
     photonChart_.bottom->setTitleText(QStringLiteral("Frequency photon in THz"));
     photonChart_.bottom->setLabelsColor(kPhotonFrequencyGreen);
     SetFixedAxis(photonChart_.left, 0.0, 960.0, 0.0, QStringLiteral("0"));

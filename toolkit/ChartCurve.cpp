@@ -23,7 +23,7 @@ QValueAxis* AttachedValueAxis(QLineSeries* series, Qt::Orientation orientation)
 ChartCurve* ChartCurve::TakeOver(QLineSeries* series)
 {
     QChart* chart = series->chart();
-    if (!chart || !chart->scene() || Of(series) || series->pen().style() != Qt::SolidLine)
+    if (!chart || !chart->scene() || Of(series))
         return nullptr;
     QValueAxis* horizontal = AttachedValueAxis(series, Qt::Horizontal);
     QValueAxis* vertical = AttachedValueAxis(series, Qt::Vertical);
@@ -56,9 +56,11 @@ ChartCurve::ChartCurve(QLineSeries* series, QChart* chart, QValueAxis* horizonta
     chart->scene()->addItem(this);
     setAcceptedMouseButtons(Qt::NoButton);
     setAcceptHoverEvents(false);
-    // Redrawn only when the points, the axes or the plot area change; a repaint for
-    // anything else on the chart reuses the picture.
-    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    // A long curve is redrawn only when the points, the axes or the plot area change; a
+    // repaint for anything else on the chart reuses the picture. A short line, such as a
+    // marker that moves with every step of a slider, costs less to draw than its picture.
+    if (series->pen().style() == Qt::SolidLine)
+        setCacheMode(QGraphicsItem::DeviceCoordinateCache);
 
     connect(chart, &QObject::destroyed, this, &QObject::deleteLater);
     connect(chart, &QChart::plotAreaChanged, this, &ChartCurve::FollowPlotArea);
@@ -154,8 +156,15 @@ void ChartCurve::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
     painter->save();
     painter->setClipRect(
         QRectF(QPointF(0.0, 0.0), plotArea_.size()).adjusted(-left, -top, right, bottom));
-    painter->setPen(series_->pen());
-    for (qsizetype i = 1; i < polyline_.size(); ++i)
-        painter->drawLine(polyline_[i - 1], polyline_[i]);
+    const QPen pen = series_->pen();
+    painter->setPen(pen);
+    // As the chart draws a line: a solid one segment by segment, any other as one path, so
+    // that its dashes run on from one segment to the next.
+    if (pen.style() == Qt::SolidLine) {
+        for (qsizetype i = 1; i < polyline_.size(); ++i)
+            painter->drawLine(polyline_[i - 1], polyline_[i]);
+    } else {
+        painter->drawPolyline(polyline_);
+    }
     painter->restore();
 }

@@ -281,16 +281,12 @@ private Q_SLOTS:
             QChart* chart = Chart(QLatin1String(name));
             QVERIFY2(ChartGrid::Of(chart), name);
             QVERIFY2(ChartBackgroundCache::Of(chart), name);
-            int curves = 0;
+            QVERIFY2(!chart->series().isEmpty(), name);
             for (QAbstractSeries* series : chart->series()) {
                 auto* line = qobject_cast<QLineSeries*>(series);
                 QVERIFY(line);
-                if (line->pen().style() == Qt::SolidLine) {
-                    QVERIFY2(ChartCurve::Of(line), qPrintable(line->objectName()));
-                    ++curves;
-                }
+                QVERIFY2(ChartCurve::Of(line), qPrintable(line->objectName()));
             }
-            QVERIFY2(curves > 0, name);
         }
     }
 

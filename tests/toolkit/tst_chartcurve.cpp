@@ -217,15 +217,42 @@ private Q_SLOTS:
         QVERIFY(fixture.PenNear(screen, fixture.OnScreen(QPointF(0.6, 0.72))));
     }
 
+    // A dashed marker taken over after the curve crosses it where the chart would, on top
+    // of it, as the chart stacks a series added later, and with the chart's dashes.
+    void stacksAndDashesAsTheChartDoes()
+    {
+        Fixture theirs(Parabola(1001, 8.0));
+        Fixture ours(Parabola(1001, 8.0));
+        QLineSeries* markers[2] = {};
+        for (Fixture* fixture : {&theirs, &ours}) {
+            auto* marker = new QLineSeries;
+            fixture->view->chart()->addSeries(marker);
+            marker->attachAxis(fixture->horizontal);
+            marker->attachAxis(fixture->vertical);
+            QPen dashed(QColor(148, 0, 211));
+            dashed.setWidth(2);
+            dashed.setStyle(Qt::DashLine);
+            marker->setPen(dashed);
+            marker->replace({QPointF(0.5, 0.0), QPointF(0.5, 9.0)});
+            markers[fixture == &theirs ? 0 : 1] = marker;
+            QVERIFY(QTest::qWaitForWindowExposed(fixture->view.get()));
+        }
+        QVERIFY(ChartCurve::TakeOver(ours.series));
+        QVERIFY(ChartCurve::TakeOver(markers[1]));
+        for (const double x : {0.5, 0.7071, 0.9}) {
+            for (QLineSeries* marker : markers)
+                marker->replace({QPointF(x, 0.0), QPointF(x, 9.0)});
+            theirs.Settle();
+            ours.Settle();
+            const QString differences = Differences(theirs.Screen(), ours.Screen());
+            QVERIFY2(differences.isEmpty(),
+                     qPrintable(QStringLiteral("marker at %1: %2").arg(x).arg(differences)));
+        }
+    }
+
     // What it cannot draw as the chart would stays with the chart.
     void leavesOtherSeriesToTheChart()
     {
-        Fixture fixture(Parabola(11, 8.0));
-        QPen dashed = fixture.series->pen();
-        dashed.setStyle(Qt::DashLine);
-        fixture.series->setPen(dashed);
-        QVERIFY(!ChartCurve::TakeOver(fixture.series));
-
         QLineSeries outside;
         outside.append(0.0, 0.0);
         QVERIFY(!ChartCurve::TakeOver(&outside));
