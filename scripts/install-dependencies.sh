@@ -8,6 +8,8 @@ packages=(
   cmake g++ make
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-qpa-plugins
   libqt6opengl6-dev libxkbcommon-dev libgl-dev libglu1-mesa-dev libfontconfig-dev
+  # the CIE 1931 colour-matching table the Doppler screen's colours are built from
+  colord-data
   # tests: an X server with software OpenGL, a font with Greek letters,
   # and a decimal-comma locale to prove the number formats ignore the locale
   xvfb xauth libgl1-mesa-dri fonts-dejavu-core locales-all
