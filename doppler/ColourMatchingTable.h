@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-namespace uSRDopplerEffects
+namespace doppler
 {
 
 struct ColourMatchingTable {
@@ -19,4 +19,4 @@ struct ColourMatchingTable {
 
 const ColourMatchingTable& CieColourMatching();
 
-} // namespace uSRDopplerEffects
+} // namespace doppler

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace uSRDopplerEffects
+namespace doppler
 {
 
 namespace
@@ -232,4 +232,4 @@ long double HeadlightAngle(const DopplerState& state)
     return std::acos(Extended(state.beta)) / kDegree;
 }
 
-} // namespace uSRDopplerEffects
+} // namespace doppler

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace uSRDopplerEffects
+namespace doppler
 {
 
 // The three slider values, already rounded as the sliders show them.
@@ -95,4 +95,4 @@ long double ArcWavelength(const DopplerState& state, int arc);
 // (cos α = β): light inside that cone was emitted forwards.
 long double HeadlightAngle(const DopplerState& state);
 
-} // namespace uSRDopplerEffects
+} // namespace doppler

@@ -7,7 +7,7 @@
 #include <array>
 #include <cmath>
 
-namespace uSRDopplerEffects
+namespace doppler
 {
 
 namespace
@@ -87,4 +87,4 @@ Rgb8 WavelengthColour(long double nanometres)
             ToByte(Encoded(rgb[2] / strongest))};
 }
 
-} // namespace uSRDopplerEffects
+} // namespace doppler

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace uSRDopplerEffects
+namespace doppler
 {
 
 enum class Band { Ultraviolet, Visible, Infrared };
@@ -28,4 +28,4 @@ inline constexpr Rgb8 kInvisibleGrey{0x80, 0x80, 0x80};
 // band.
 Rgb8 WavelengthColour(long double nanometres);
 
-} // namespace uSRDopplerEffects
+} // namespace doppler

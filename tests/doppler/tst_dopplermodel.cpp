@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-using namespace uSRDopplerEffects;
+using namespace doppler;
 
-Q_DECLARE_METATYPE(uSRDopplerEffects::Rgb8)
+Q_DECLARE_METATYPE(doppler::Rgb8)
 
 namespace
 {
