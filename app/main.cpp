@@ -1,4 +1,4 @@
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 
 #include <QApplication>
 #include <fontconfig/fontconfig.h>
@@ -15,7 +15,7 @@ int main(int argc, char* argv[])
     fontConfiguration.join();
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.veltrano.Veltrano"));
-    TForm1 form;
+    MainWindow form;
     form.show();
     return application.exec();
 }

@@ -1,6 +1,6 @@
 #include "bench/LifecycleBench.h"
 
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -25,7 +25,7 @@ double ResidentMegabytes()
     return 0.0;
 }
 
-void OpenAndLeaveBoth(TForm1& form, int cycles)
+void OpenAndLeaveBoth(MainWindow& form, int cycles)
 {
     for (int cycle = 0; cycle < cycles; ++cycle) {
         form.ListBoxItem23Click();
@@ -44,7 +44,7 @@ void OpenAndLeaveBoth(TForm1& form, int cycles)
 
 void RunLifecycleBenchmarks(FigureSink& sink)
 {
-    TForm1 form;
+    MainWindow form;
     form.show();
     (void)QTest::qWaitForWindowExposed(&form);
     // Caches (fonts, glyphs, style pixmaps) fill during the first openings; the figure is

@@ -1,6 +1,6 @@
 #include "bench/LorentzBench.h"
 
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 #include "toolkit/SelectionPoint.h"
 #include "toolkit/TrackBar.h"
 
@@ -51,7 +51,7 @@ void SendMouse(QWidget* widget, QEvent::Type type, const QPointF& local)
 
 void RunLorentzBenchmarks(FigureSink& sink)
 {
-    TForm1 window;
+    MainWindow window;
     window.resize(1280, 800);
     window.show();
     window.ListBoxItem23Click();

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace uSRLorentztransformations
+namespace lorentz
 {
 
 double Beta = 0.0;
@@ -169,4 +169,4 @@ SpacetimeEvent PlaceDraggedEvent(float& X, float& Y, PixelPoint origin, float fr
     return {ct, x};
 }
 
-} // namespace uSRLorentztransformations
+} // namespace lorentz

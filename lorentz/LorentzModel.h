@@ -10,7 +10,7 @@
 #include <array>
 #include <string>
 
-namespace uSRLorentztransformations
+namespace lorentz
 {
 
 // An event as (ct, x) in one frame.
@@ -88,4 +88,4 @@ PixelPoint MovingFramePointToPixel(long double xPrime, long double ctPrime, Pixe
 // handed back as the pixel position of the snapped event.
 SpacetimeEvent PlaceDraggedEvent(float& X, float& Y, PixelPoint origin, float frequency);
 
-} // namespace uSRLorentztransformations
+} // namespace lorentz

@@ -1,7 +1,7 @@
 // Opening and leaving a simulation many times must leave nothing behind: no frame, no
 // widget, no object of the window's tree. Under LeakSanitizer the same cycles prove that
 // no memory of the program's own is lost either.
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 #include "toolkit/SharedPaletteStyle.h"
 #include "toolkit/SimulationFrame.h"
 
@@ -17,7 +17,7 @@ class LifecycleTest : public QObject
 private:
     // The main window with the two controls every cycle uses: the menu and Back.
     struct Home {
-        TForm1 form;
+        MainWindow form;
         QListWidget* menu = form.findChild<QListWidget*>(QStringLiteral("ListBox2"));
         QToolButton* back = form.findChild<QToolButton*>(QStringLiteral("SpeedButton2"));
 

@@ -1,4 +1,4 @@
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 #include "tests/support/Components.h"
 #include "tests/support/DocumentSink.h"
 #include "toolkit/OpenDocument.h"
@@ -25,7 +25,7 @@ class MainWindowTest : public QObject
 private:
     enum class Screen { Home, HomeWithInformation, Simulation };
 
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
     std::optional<DocumentSink> documents{std::in_place};
 
     template <typename T>
@@ -77,7 +77,7 @@ private Q_SLOTS:
     {
         QTest::failOnWarning(QRegularExpression(QStringLiteral("QObject::connect")));
         documents->opened.clear();
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<MainWindow>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }

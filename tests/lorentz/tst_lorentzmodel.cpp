@@ -3,7 +3,7 @@
 #include <QTest>
 #include <cmath>
 
-using namespace uSRLorentztransformations;
+using namespace lorentz;
 
 namespace
 {

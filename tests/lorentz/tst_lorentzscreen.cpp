@@ -2,7 +2,7 @@
 // under the pointer and the moves reach the point that grabbed the mouse.
 #define QTEST_QPA_MOUSE_HANDLING
 
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 #include "lorentz/LorentzModel.h"
 #include "lorentz/StringGrid.h"
 #include "tests/support/Components.h"
@@ -46,7 +46,7 @@ class LorentzScreenTest : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
     DocumentSink sink;
 
     SimulationFrame* Frame() const { return Unit1::CurrentSimulation; }
@@ -171,7 +171,7 @@ private Q_SLOTS:
         // A handler the layout names but the screen lacks would only show as a warning.
         QTest::failOnWarning(QRegularExpression(QStringLiteral("QObject::connect|No such slot")));
         sink.opened.clear();
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<MainWindow>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         OpenScreen();
@@ -320,7 +320,7 @@ private Q_SLOTS:
         QCOMPARE(Shown("Edit34"), QStringLiteral("β = v/c =  0.21"));
         QTest::keyClick(Slider(), Qt::Key_PageDown);
         QCOMPARE(Shown("Edit4"), QStringLiteral(" v = 0.11 c"));
-        QCOMPARE(uSRLorentztransformations::Beta, 0.11);
+        QCOMPARE(lorentz::Beta, 0.11);
     }
 
     // Offsets from O in screen pixels (y downward) where the mouse lets go of P.
@@ -463,8 +463,8 @@ private Q_SLOTS:
             VerifyAt(At(topNames[i]), tops[i], 0.01);
             VerifyAt(At(sideNames[i]), sides[i], 0.01);
         }
-        using uSRLorentztransformations::XPrimeFoot1;
-        using uSRLorentztransformations::XPrimeFoot2;
+        using lorentz::XPrimeFoot1;
+        using lorentz::XPrimeFoot2;
         VerifyAt(QPointF(XPrimeFoot1.X, XPrimeFoot1.Y), feet[0], 0.01);
         VerifyAt(QPointF(XPrimeFoot2.X, XPrimeFoot2.Y), feet[1], 0.01);
 

@@ -1,7 +1,7 @@
 // The momentum and energy screen, opened from the main window's menu and driven with
 // mouse clicks and keys, read back from its fields, charts and series.
 
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 #include "tests/support/DocumentSink.h"
 #include "tests/support/ScreenPixels.h"
 #include "toolkit/OpenDocument.h"
@@ -49,7 +49,7 @@ class MomentumScreenTest : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
     QPointer<SimulationFrame> frame;
     DocumentSink sink;
 
@@ -262,7 +262,7 @@ private Q_SLOTS:
         // A handler misspelt in the layout is only reported as a warning.
         QTest::failOnWarning(QRegularExpression(QStringLiteral("QObject::connect")));
         sink.opened.clear();
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<MainWindow>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         OpenScreen();

@@ -1,4 +1,4 @@
-#include "lorentz/TFrameLorentztransformations.h"
+#include "lorentz/LorentzScreen.h"
 
 #include "common/DisplayFormats.h"
 #include "lorentz/LorentzModel.h"
@@ -6,22 +6,22 @@
 #include "toolkit/CursorService.h"
 #include "toolkit/OpenDocument.h"
 #include "toolkit/ToolIcons.h"
-#include "ui_TFrameLorentztransformations.h"
+#include "ui_LorentzScreen.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <cmath>
 
-namespace uSRLorentztransformations
+namespace lorentz
 {
 // The platform's cursor service, kept for the life of the program once a screen found it.
 std::shared_ptr<::CursorService> CursorService;
-} // namespace uSRLorentztransformations
+} // namespace lorentz
 
 namespace
 {
 
-using namespace uSRLorentztransformations;
+using namespace lorentz;
 using Extended = long double;
 
 const QLatin1String kExplanationPath(
@@ -106,8 +106,8 @@ struct LabelLook {
 
 } // namespace
 
-TFrameLorentztransformations::TFrameLorentztransformations(QWidget* owner)
-    : SimulationFrame(owner), ui(std::make_unique<Ui::TFrameLorentztransformations>())
+LorentzScreen::LorentzScreen(QWidget* owner)
+    : SimulationFrame(owner), ui(std::make_unique<Ui::LorentzScreen>())
 {
     ui->setupUi(this);
     // The layout's boxes were measured for a narrow desktop font; DejaVu Sans fits them at
@@ -130,9 +130,9 @@ TFrameLorentztransformations::TFrameLorentztransformations(QWidget* owner)
     InitializeFrame();
 }
 
-TFrameLorentztransformations::~TFrameLorentztransformations() = default;
+LorentzScreen::~LorentzScreen() = default;
 
-void TFrameLorentztransformations::CreateDiagramLabels()
+void LorentzScreen::CreateDiagramLabels()
 {
     PlotGrid* plot = ui->PlotGrid1;
     const auto markerLabel = [plot](const char* name, const char16_t* text, SelectionPoint* point) {
@@ -196,7 +196,7 @@ void TFrameLorentztransformations::CreateDiagramLabels()
     }
 }
 
-void TFrameLorentztransformations::InitializeFrame()
+void LorentzScreen::InitializeFrame()
 {
     ui->GroupBox2->setTitle(QStringLiteral("Velocity of the Moving Frame S′"));
     ui->Label48->setText(QStringLiteral("Lorentz Factor, γ : "));
@@ -247,14 +247,14 @@ void TFrameLorentztransformations::InitializeFrame()
         anchor->hide();
 
     if (std::shared_ptr<::CursorService> service = PlatformCursorService())
-        uSRLorentztransformations::CursorService = service;
-    if (uSRLorentztransformations::CursorService)
-        setCursor(uSRLorentztransformations::CursorService->GetCursor());
+        lorentz::CursorService = service;
+    if (lorentz::CursorService)
+        setCursor(lorentz::CursorService->GetCursor());
 
     TrackBar3Tracking();
 }
 
-void TFrameLorentztransformations::TrackBar3Tracking()
+void LorentzScreen::TrackBar3Tracking()
 {
     // The slider's value enters as the single-precision number the slider holds.
     VelocityStep(static_cast<float>(ui->TrackBar3->value()));
@@ -273,7 +273,7 @@ void TFrameLorentztransformations::TrackBar3Tracking()
     UpdateDiagram();
 }
 
-void TFrameLorentztransformations::SP1Track(float& X, float& Y)
+void LorentzScreen::SP1Track(float& X, float& Y)
 {
     const auto frequency = static_cast<float>(ui->PlotGrid1->frequency());
     EventP = PlaceDraggedEvent(X, Y, ToPixel(ui->SelectionPointOx->position()), frequency);
@@ -282,7 +282,7 @@ void TFrameLorentztransformations::SP1Track(float& X, float& Y)
     UpdateDiagram();
 }
 
-void TFrameLorentztransformations::SP3Track(float& X, float& Y)
+void LorentzScreen::SP3Track(float& X, float& Y)
 {
     const auto frequency = static_cast<float>(ui->PlotGrid1->frequency());
     EventQ = PlaceDraggedEvent(X, Y, ToPixel(ui->SelectionPointOx->position()), frequency);
@@ -291,7 +291,7 @@ void TFrameLorentztransformations::SP3Track(float& X, float& Y)
     UpdateDiagram();
 }
 
-void TFrameLorentztransformations::UpdateDiagram()
+void LorentzScreen::UpdateDiagram()
 {
     PlotGrid* plot = ui->PlotGrid1;
     const Extended W = plot->width();
@@ -400,7 +400,7 @@ void TFrameLorentztransformations::UpdateDiagram()
     plot->AnnounceChange();
 }
 
-void TFrameLorentztransformations::PlotGrid1Paint(QPainter* Canvas, const QRectF&)
+void LorentzScreen::PlotGrid1Paint(QPainter* Canvas, const QRectF&)
 {
     QPen pen = Canvas->pen();
     pen.setWidthF(1);
@@ -454,17 +454,17 @@ QString IntervalInWords(const char16_t* pair, const QLineEdit* inS, const QLineE
 }
 } // namespace
 
-void TFrameLorentztransformations::SP1Describe(QString& Text)
+void LorentzScreen::SP1Describe(QString& Text)
 {
     Text = EventInWords(ui->Edit6, ui->Edit5, ui->Edit2, ui->Edit1);
 }
 
-void TFrameLorentztransformations::SP3Describe(QString& Text)
+void LorentzScreen::SP3Describe(QString& Text)
 {
     Text = EventInWords(ui->Edit36, ui->Edit35, ui->Edit40, ui->Edit39);
 }
 
-void TFrameLorentztransformations::PlotGrid1Describe(QString& Text)
+void LorentzScreen::PlotGrid1Describe(QString& Text)
 {
     const QStringList sentences = {
         QStringLiteral("Velocity of S′: %1, %2.").arg(Shown(ui->Edit4), Shown(ui->Edit21)),
@@ -479,17 +479,17 @@ void TFrameLorentztransformations::PlotGrid1Describe(QString& Text)
     Text = sentences.join(QLatin1Char(' '));
 }
 
-void TFrameLorentztransformations::SpeedButton5Click()
+void LorentzScreen::SpeedButton5Click()
 {
     ui->GroupBox3->setVisible(ui->GroupBox3->isHidden());
 }
 
-void TFrameLorentztransformations::SpeedButton1Click()
+void LorentzScreen::SpeedButton1Click()
 {
     OpenDocument(WebsiteAddress() + kExplanationPath);
 }
 
-bool TFrameLorentztransformations::event(QEvent* event)
+bool LorentzScreen::event(QEvent* event)
 {
     const bool handled = SimulationFrame::event(event);
     // The information button is reached through its stand-in on the window, made when
@@ -500,7 +500,7 @@ bool TFrameLorentztransformations::event(QEvent* event)
     return handled;
 }
 
-void TFrameLorentztransformations::resizeEvent(QResizeEvent* event)
+void LorentzScreen::resizeEvent(QResizeEvent* event)
 {
     // The toolbar is aligned to the bottom and the information button keeps its distance
     // from the right edge; both follow the size before the screen lays itself out.
@@ -511,7 +511,7 @@ void TFrameLorentztransformations::resizeEvent(QResizeEvent* event)
     SimulationFrame::resizeEvent(event);
 }
 
-void TFrameLorentztransformations::FrameResized()
+void LorentzScreen::FrameResized()
 {
     QWidget* column = ui->Panel4;
     const int toolBarTop = ui->ToolBar4->y();
@@ -531,11 +531,9 @@ void TFrameLorentztransformations::FrameResized()
     UpdateDiagram();
 }
 
-void TFrameLorentztransformations::ForwardLorentzDrawColumnCell(QPainter* Canvas,
-                                                                FloatColumn* Column,
-                                                                const QRectF& Bounds, int Row,
-                                                                const QString& Value,
-                                                                QStyle::State State)
+void LorentzScreen::ForwardLorentzDrawColumnCell(QPainter* Canvas, FloatColumn* Column,
+                                                 const QRectF& Bounds, int Row,
+                                                 const QString& Value, QStyle::State State)
 {
     Canvas->fillRect(Bounds, QColor::fromRgba(kBisque));
     Column->DefaultDrawCell(Canvas, Bounds, Row, Value, State);

@@ -1,11 +1,11 @@
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 
 #include "app/ScreenPlugins.h"
 #include "common/DisplayFormats.h"
-#include "lorentz/TFrameLorentztransformations.h"
+#include "lorentz/LorentzScreen.h"
 #include "toolkit/OpenDocument.h"
 #include "toolkit/ToolIcons.h"
-#include "ui_Unit1.h"
+#include "ui_MainWindow.h"
 
 #include <QImageReader>
 #include <QKeyEvent>
@@ -99,12 +99,12 @@ void FocusFirstControl(QWidget* container)
 
 SimulationFrame* CreateLorentzFrame(QWidget* owner)
 {
-    return new TFrameLorentztransformations(owner);
+    return new LorentzScreen(owner);
 }
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm1>())
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::MainWindow>())
 {
     // The icons live in this static library, whose resource initialiser the linker would
     // otherwise drop.
@@ -136,13 +136,13 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     FormCreate();
 }
 
-TForm1::~TForm1()
+MainWindow::~MainWindow()
 {
     // The frame is the window's child and goes with it; the reference must not outlive it.
     Unit1::CurrentSimulation = nullptr;
 }
 
-void TForm1::FormCreate()
+void MainWindow::FormCreate()
 {
     EstablishDisplayFormatSettings();
     resize(width(), kStartHeight);
@@ -153,14 +153,14 @@ void TForm1::FormCreate()
             QStringLiteral("   Relativistic Momentum and Energy - Energy versus Mass: E = mc²"));
 }
 
-void TForm1::resizeEvent(QResizeEvent* event)
+void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     AlignPanels();
     FormResize();
 }
 
-void TForm1::AlignPanels()
+void MainWindow::AlignPanels()
 {
     const int w = width();
     const int below = std::max(0, height() - kToolBarHeight);
@@ -172,14 +172,14 @@ void TForm1::AlignPanels()
     ui->Panel3->setGeometry(0, kToolBarHeight, w, below);
 }
 
-void TForm1::FormResize()
+void MainWindow::FormResize()
 {
     ui->Viewport3D1->move(0, 0);
     ui->Label11->move(ui->Viewport3D1->width() + 20, ui->Label11->y());
     ui->ListBox2->move(ui->Label11->x(), ui->Label11->y() + 30);
 }
 
-void TForm1::ListBox2ItemClick(QListWidgetItem* item)
+void MainWindow::ListBox2ItemClick(QListWidgetItem* item)
 {
     if (!ui->ListBox2->isEnabled() || !item)
         return;
@@ -195,7 +195,7 @@ void TForm1::ListBox2ItemClick(QListWidgetItem* item)
     }
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ui->ListBox2 && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -211,7 +211,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void TForm1::OpenSimulation(const QString& title, SimulationFrame* (*create)(QWidget* owner))
+void MainWindow::OpenSimulation(const QString& title, SimulationFrame* (*create)(QWidget* owner))
 {
     SimulationFrame* frame = create(this);
     if (!frame)
@@ -226,21 +226,21 @@ void TForm1::OpenSimulation(const QString& title, SimulationFrame* (*create)(QWi
     ui->Panel3->setVisible(true);
 }
 
-void TForm1::ListBoxItem23Click()
+void MainWindow::ListBoxItem23Click()
 {
     OpenSimulation(QStringLiteral("Veltrano - Special Relativity - Lorentztransformations in the "
                                   "Minkowski spacetime"),
                    CreateLorentzFrame);
 }
 
-void TForm1::ListBoxItem24Click()
+void MainWindow::ListBoxItem24Click()
 {
     OpenSimulation(
         QStringLiteral("Veltrano - Special Relativity - Relativistic Momentum and Energy"),
         CreateMomentumFrame);
 }
 
-void TForm1::SpeedButton2Click()
+void MainWindow::SpeedButton2Click()
 {
     if (SimulationFrame* frame = Unit1::CurrentSimulation) {
         Unit1::CurrentSimulation = nullptr;
@@ -254,7 +254,7 @@ void TForm1::SpeedButton2Click()
     ui->Panel3->setVisible(false);
 }
 
-void TForm1::SpeedButton1Click()
+void MainWindow::SpeedButton1Click()
 {
     if (ui->Panel1->isHidden())
         return;
@@ -262,7 +262,7 @@ void TForm1::SpeedButton1Click()
     ui->Panel2->setVisible(true);
 }
 
-void TForm1::SpeedButton3Click()
+void MainWindow::SpeedButton3Click()
 {
     ui->ListBox2->setVisible(true);
     ui->ListBox2->setEnabled(true);
@@ -270,17 +270,17 @@ void TForm1::SpeedButton3Click()
     ui->Panel2->setVisible(false);
 }
 
-void TForm1::SpeedButton13Click()
+void MainWindow::SpeedButton13Click()
 {
     OpenDocument(WebsiteAddress() + kDutchTheoryPath);
 }
 
-void TForm1::SpeedButton4Click()
+void MainWindow::SpeedButton4Click()
 {
     OpenDocument(WebsiteAddress() + kEnglishTheoryPath);
 }
 
-void TForm1::SpeedButton5Click()
+void MainWindow::SpeedButton5Click()
 {
     OpenDocument(WebsiteAddress() + kContactPath);
 }

@@ -11,19 +11,19 @@ class QPainter;
 
 namespace Ui
 {
-class TFrameLorentztransformations;
+class LorentzScreen;
 }
 
 // The screen of the Lorentz transformations in the Minkowski spacetime: the velocity of
 // S', the events P and Q in both frames, their spacetime intervals, both transformation
 // matrices and the Minkowski diagram in which P and Q are dragged.
-class TFrameLorentztransformations : public SimulationFrame
+class LorentzScreen : public SimulationFrame
 {
     Q_OBJECT
 
 public:
-    explicit TFrameLorentztransformations(QWidget* owner);
-    ~TFrameLorentztransformations() override;
+    explicit LorentzScreen(QWidget* owner);
+    ~LorentzScreen() override;
 
 public Q_SLOTS:
     void TrackBar3Tracking();
@@ -48,7 +48,7 @@ private:
     void InitializeFrame();
     void UpdateDiagram();
 
-    std::unique_ptr<Ui::TFrameLorentztransformations> ui;
+    std::unique_ptr<Ui::LorentzScreen> ui;
 
     // The diagram's labels, painted by the plot grid.
     PlotLabel* Label1 = nullptr;

@@ -8,7 +8,7 @@ class SimulationFrame;
 
 namespace Ui
 {
-class TForm1;
+class MainWindow;
 }
 
 namespace Unit1
@@ -21,13 +21,13 @@ extern SimulationFrame* CurrentSimulation;
 // The one main window: a toolbar, and below it either the home screen (title, menu,
 // explanation) or the host panel showing one simulation screen, with the information
 // panel on top of both.
-class TForm1 : public QWidget
+class MainWindow : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
 public Q_SLOTS:
     void SpeedButton2Click();
@@ -52,5 +52,5 @@ private:
     void OpenSimulation(const QString& title, SimulationFrame* (*create)(QWidget* owner));
     void AlignPanels();
 
-    std::unique_ptr<Ui::TForm1> ui;
+    std::unique_ptr<Ui::MainWindow> ui;
 };
