@@ -11,11 +11,6 @@
 #include <QKeyEvent>
 #include <QLayout>
 
-namespace Unit1
-{
-SimulationFrame* CurrentSimulation = nullptr;
-} // namespace Unit1
-
 namespace
 {
 
@@ -136,11 +131,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
     FormCreate();
 }
 
-MainWindow::~MainWindow()
-{
-    // The frame is the window's child and goes with it; the reference must not outlive it.
-    Unit1::CurrentSimulation = nullptr;
-}
+MainWindow::~MainWindow() = default;
 
 void MainWindow::FormCreate()
 {
@@ -203,7 +194,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             ListBox2ItemClick(ui->ListBox2->currentItem());
             // Someone working the menu with the keyboard continues on the screen it opened,
             // not on the Back button that Qt would pick once the menu is hidden.
-            if (SimulationFrame* frame = Unit1::CurrentSimulation)
+            if (SimulationFrame* frame = currentSimulation_)
                 FocusFirstControl(frame);
             return true;
         }
@@ -222,7 +213,7 @@ void MainWindow::OpenSimulation(const QString& title, SimulationFrame* (*create)
     ui->Panel1->setVisible(false);
     frame->setParent(ui->Panel3);
     ui->Panel3->layout()->addWidget(frame);
-    Unit1::CurrentSimulation = frame;
+    currentSimulation_ = frame;
     ui->Panel3->setVisible(true);
 }
 
@@ -242,8 +233,8 @@ void MainWindow::ListBoxItem24Click()
 
 void MainWindow::SpeedButton2Click()
 {
-    if (SimulationFrame* frame = Unit1::CurrentSimulation) {
-        Unit1::CurrentSimulation = nullptr;
+    if (SimulationFrame* frame = currentSimulation_) {
+        currentSimulation_ = nullptr;
         delete frame;
     }
     ui->Label1->setText(QStringLiteral("Veltrano - Special Relativity - Home"));

@@ -11,13 +11,6 @@ namespace Ui
 class MainWindow;
 }
 
-namespace Unit1
-{
-// The open simulation screen, or null on the home screen. It owns nothing: the window
-// owns the frame; this only lets Back find it.
-extern SimulationFrame* CurrentSimulation;
-} // namespace Unit1
-
 // The one main window: a toolbar, and below it either the home screen (title, menu,
 // explanation) or the host panel showing one simulation screen, with the information
 // panel on top of both.
@@ -28,6 +21,9 @@ class MainWindow : public QWidget
 public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
+
+    // The open simulation screen, or null on the home screen.
+    SimulationFrame* currentSimulation() const { return currentSimulation_; }
 
 public Q_SLOTS:
     void SpeedButton2Click();
@@ -53,4 +49,6 @@ private:
     void AlignPanels();
 
     std::unique_ptr<Ui::MainWindow> ui;
+    // Owns nothing: the host panel owns the frame; this only lets Back find it.
+    SimulationFrame* currentSimulation_ = nullptr;
 };

@@ -12,12 +12,6 @@
 #include <QPainter>
 #include <cmath>
 
-namespace lorentz
-{
-// The platform's cursor service, kept for the life of the program once a screen found it.
-std::shared_ptr<::CursorService> CursorService;
-} // namespace lorentz
-
 namespace
 {
 
@@ -236,20 +230,19 @@ void LorentzScreen::InitializeFrame()
     ui->Label12->setText(QStringLiteral("Rest Frame S - Δs²"));
     ui->Label11->setText(QStringLiteral("Moving Frame S′ - Δs′²"));
 
-    StoreStartEvents();
-    ui->Edit5->setText(Fixed(EventP.x));
-    ui->Edit6->setText(Fixed(EventP.ct));
-    ui->Edit35->setText(Fixed(EventQ.x));
-    ui->Edit36->setText(Fixed(EventQ.ct));
+    StoreStartEvents(state_);
+    ui->Edit5->setText(Fixed(state_.eventP.x));
+    ui->Edit6->setText(Fixed(state_.eventP.ct));
+    ui->Edit35->setText(Fixed(state_.eventQ.x));
+    ui->Edit36->setText(Fixed(state_.eventQ.ct));
 
     for (QWidget* anchor :
          {ui->SPT1Eq0, ui->SPT1Eq1, ui->SPT1Eq2, ui->SPX1Eq0, ui->SPX1Eq1, ui->SPX1Eq2})
         anchor->hide();
 
-    if (std::shared_ptr<::CursorService> service = PlatformCursorService())
-        lorentz::CursorService = service;
-    if (lorentz::CursorService)
-        setCursor(lorentz::CursorService->GetCursor());
+    cursorService_ = PlatformCursorService();
+    if (cursorService_)
+        setCursor(cursorService_->GetCursor());
 
     TrackBar3Tracking();
 }
@@ -257,14 +250,14 @@ void LorentzScreen::InitializeFrame()
 void LorentzScreen::TrackBar3Tracking()
 {
     // The slider's value enters as the single-precision number the slider holds.
-    VelocityStep(static_cast<float>(ui->TrackBar3->value()));
-    ui->Edit4->setText(QStringLiteral(" v = ") + Text(FormatFixed(Beta, 3, 2)) +
+    VelocityStep(state_, static_cast<float>(ui->TrackBar3->value()));
+    ui->Edit4->setText(QStringLiteral(" v = ") + Text(FormatFixed(state_.beta, 3, 2)) +
                        QStringLiteral(" c"));
-    ui->Edit21->setText(QStringLiteral("γ = ") + Fixed(Gamma));
-    ui->Edit34->setText(QStringLiteral("β = v/c =  ") + Fixed(Beta));
+    ui->Edit21->setText(QStringLiteral("γ = ") + Fixed(state_.gamma));
+    ui->Edit34->setText(QStringLiteral("β = v/c =  ") + Fixed(state_.beta));
 
-    for (const auto& [grid, matrix] : {std::pair{ui->ForwardMatrix, &ForwardTransform},
-                                       std::pair{ui->BackwardMatrix, &BackwardTransform}}) {
+    for (const auto& [grid, matrix] : {std::pair{ui->ForwardMatrix, &state_.forward},
+                                       std::pair{ui->BackwardMatrix, &state_.backward}}) {
         grid->SetCells(0, 0, Text(FormatGeneral((*matrix)[0][0])));
         grid->SetCells(0, 1, Text(FormatGeneral((*matrix)[0][1])));
         grid->SetCells(1, 0, Text(FormatGeneral((*matrix)[1][0])));
@@ -276,18 +269,26 @@ void LorentzScreen::TrackBar3Tracking()
 void LorentzScreen::SP1Track(float& X, float& Y)
 {
     const auto frequency = static_cast<float>(ui->PlotGrid1->frequency());
-    EventP = PlaceDraggedEvent(X, Y, ToPixel(ui->SelectionPointOx->position()), frequency);
-    ui->Edit5->setText(Fixed(EventP.x));
-    ui->Edit6->setText(Fixed(EventP.ct));
+    const PlacedEvent placed =
+        PlaceDraggedEvent({X, Y}, ToPixel(ui->SelectionPointOx->position()), frequency);
+    X = placed.pixel.X;
+    Y = placed.pixel.Y;
+    state_.eventP = placed.event;
+    ui->Edit5->setText(Fixed(state_.eventP.x));
+    ui->Edit6->setText(Fixed(state_.eventP.ct));
     UpdateDiagram();
 }
 
 void LorentzScreen::SP3Track(float& X, float& Y)
 {
     const auto frequency = static_cast<float>(ui->PlotGrid1->frequency());
-    EventQ = PlaceDraggedEvent(X, Y, ToPixel(ui->SelectionPointOx->position()), frequency);
-    ui->Edit35->setText(Fixed(EventQ.x));
-    ui->Edit36->setText(Fixed(EventQ.ct));
+    const PlacedEvent placed =
+        PlaceDraggedEvent({X, Y}, ToPixel(ui->SelectionPointOx->position()), frequency);
+    X = placed.pixel.X;
+    Y = placed.pixel.Y;
+    state_.eventQ = placed.event;
+    ui->Edit35->setText(Fixed(state_.eventQ.x));
+    ui->Edit36->setText(Fixed(state_.eventQ.ct));
     UpdateDiagram();
 }
 
@@ -298,17 +299,17 @@ void LorentzScreen::UpdateDiagram()
     const Extended H = plot->height();
     const auto F = static_cast<float>(plot->frequency());
 
-    Origin = {static_cast<float>(W / 2), static_cast<float>(H / 2)};
-    ui->SelectionPointOx->setPosition(ToPointF(Origin));
+    state_.origin = {static_cast<float>(W / 2), static_cast<float>(H / 2)};
+    ui->SelectionPointOx->setPosition(ToPointF(state_.origin));
     const PixelPoint O = ToPixel(ui->SelectionPointOx->position());
     const Extended OX = O.X;
     const Extended OY = O.Y;
 
-    EventStep();
-    ui->Edit1->setText(Fixed(EventPPrime.x));
-    ui->Edit2->setText(Fixed(EventPPrime.ct));
-    ui->Edit39->setText(Fixed(EventQPrime.x));
-    ui->Edit40->setText(Fixed(EventQPrime.ct));
+    EventStep(state_);
+    ui->Edit1->setText(Fixed(state_.eventPPrime.x));
+    ui->Edit2->setText(Fixed(state_.eventPPrime.ct));
+    ui->Edit39->setText(Fixed(state_.eventQPrime.x));
+    ui->Edit40->setText(Fixed(state_.eventQPrime.ct));
 
     const struct {
         IntervalPair pair;
@@ -319,7 +320,7 @@ void LorentzScreen::UpdateDiagram()
                  {IntervalPair::QO, ui->Edit47, ui->Edit48, ui->Label114},
                  {IntervalPair::PQ, ui->Edit43, ui->Edit44, ui->Label17}};
     for (const auto& row : pairs) {
-        const IntervalReadout readout = IntervalStep(row.pair);
+        const IntervalReadout readout = IntervalStep(state_, row.pair);
         row.inS->setText(Text(readout.inS));
         row.inSPrime->setText(Text(readout.inSPrime));
         const QString kind = Text(readout.kind);
@@ -329,8 +330,8 @@ void LorentzScreen::UpdateDiagram()
             AnnounceValueChange(row.kind, kind);
     }
 
-    ui->SP1->setPosition(ToPointF(EventToPixel(EventP, O, F)));
-    ui->SP3->setPosition(ToPointF(EventToPixel(EventQ, O, F)));
+    ui->SP1->setPosition(ToPointF(EventToPixel(state_.eventP, O, F)));
+    ui->SP3->setPosition(ToPointF(EventToPixel(state_.eventQ, O, F)));
 
     Label59->setPosition(SinglePoint(W / 2 + OX - 22, OY - H / 2 + 10));
     Label15->setPosition(SinglePoint(OX - W / 2 + 20, OY - H / 2 + 10));
@@ -341,9 +342,9 @@ void LorentzScreen::UpdateDiagram()
 
     // The ct' axis x = beta ct leaves the top edge here; the lines x' = const run parallel
     // to it, F / gamma pixels apart along x.
-    const Extended beta = Beta;
+    const Extended beta = state_.beta;
     const bool forward = beta >= 0;
-    const Extended step = Extended(F) / Gamma;
+    const Extended step = Extended(F) / state_.gamma;
     const Extended side = forward ? 1 : -1;
     ui->SPX1Eq0->setPosition(SinglePoint(H * beta / 2 + OX, OY - H / 2));
     const QPointF top = ui->SPX1Eq0->position();
@@ -365,8 +366,8 @@ void LorentzScreen::UpdateDiagram()
     ui->SPT1Eq1->setPosition(SinglePoint(end.x(), end.y() - step));
     ui->SPT1Eq2->setPosition(SinglePoint(end.x(), end.y() - step * 2));
 
-    XPrimeFoot1 = MovingFramePointToPixel(side, 0, O, F);
-    XPrimeFoot2 = MovingFramePointToPixel(2 * side, 0, O, F);
+    state_.xPrimeFoot1 = MovingFramePointToPixel(state_, side, 0, O, F);
+    state_.xPrimeFoot2 = MovingFramePointToPixel(state_, 2 * side, 0, O, F);
 
     Label19->setPosition(SinglePoint(OX, OY - H / 2 + 50));
     Label20->setPosition(SinglePoint(W / 3 + OX, OY - 18));
@@ -407,8 +408,8 @@ void LorentzScreen::PlotGrid1Paint(QPainter* Canvas, const QRectF&)
     const PixelPoint O = ToPixel(ui->SelectionPointOx->position());
     const auto F = static_cast<float>(ui->PlotGrid1->frequency());
     const QPointF origin = ToPointF(O);
-    const QPointF t1 = ToPointF(MovingFramePointToPixel(0, 1, O, F));
-    const QPointF t2 = ToPointF(MovingFramePointToPixel(0, 2, O, F));
+    const QPointF t1 = ToPointF(MovingFramePointToPixel(state_, 0, 1, O, F));
+    const QPointF t2 = ToPointF(MovingFramePointToPixel(state_, 0, 2, O, F));
     const struct {
         QPointF from;
         QPointF to;
@@ -416,8 +417,8 @@ void LorentzScreen::PlotGrid1Paint(QPainter* Canvas, const QRectF&)
     } lines[] = {
         {ui->SPT1Eq0->position(), origin, Qt::SolidLine},
         {ui->SPX1Eq0->position(), origin, Qt::SolidLine},
-        {ui->SPX1Eq1->position(), ToPointF(XPrimeFoot1), Qt::DotLine},
-        {ui->SPX1Eq2->position(), ToPointF(XPrimeFoot2), Qt::DotLine},
+        {ui->SPX1Eq1->position(), ToPointF(state_.xPrimeFoot1), Qt::DotLine},
+        {ui->SPX1Eq2->position(), ToPointF(state_.xPrimeFoot2), Qt::DotLine},
         {ui->SPT1Eq1->position(), t1, Qt::DotLine},
         {ui->SPT1Eq2->position(), t2, Qt::DotLine},
     };

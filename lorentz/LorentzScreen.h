@@ -1,10 +1,12 @@
 #pragma once
 
+#include "lorentz/LorentzModel.h"
 #include "toolkit/SimulationFrame.h"
 
 #include <QStyle>
 #include <memory>
 
+class CursorService;
 class FloatColumn;
 class PlotLabel;
 class QPainter;
@@ -24,6 +26,9 @@ class LorentzScreen : public SimulationFrame
 public:
     explicit LorentzScreen(QWidget* owner);
     ~LorentzScreen() override;
+
+    // What the screen shows, as the last step left it.
+    const lorentz::LorentzState& state() const { return state_; }
 
 public Q_SLOTS:
     void TrackBar3Tracking();
@@ -49,6 +54,10 @@ private:
     void UpdateDiagram();
 
     std::unique_ptr<Ui::LorentzScreen> ui;
+    lorentz::LorentzState state_;
+    // The cursor in force when the screen started, adopted so a busy or custom cursor the
+    // application has set is not reset.
+    std::shared_ptr<CursorService> cursorService_;
 
     // The diagram's labels, painted by the plot grid.
     PlotLabel* Label1 = nullptr;

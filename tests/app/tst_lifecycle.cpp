@@ -53,9 +53,9 @@ private Q_SLOTS:
         const auto widgetsBefore = QApplication::allWidgets().size();
         for (int cycle = 0; cycle < kCycles; ++cycle) {
             QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, entry);
-            QVERIFY(Unit1::CurrentSimulation != nullptr);
+            QVERIFY(home.form.currentSimulation() != nullptr);
             QTest::mouseClick(back, Qt::LeftButton);
-            QVERIFY(Unit1::CurrentSimulation == nullptr);
+            QVERIFY(home.form.currentSimulation() == nullptr);
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(home.form.findChildren<SimulationFrame*>().size(), 0);
@@ -83,7 +83,7 @@ private Q_SLOTS:
         const auto open = [&] {
             QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, entry);
             Opening opening;
-            for (QWidget* widget : Unit1::CurrentSimulation->findChildren<QWidget*>()) {
+            for (QWidget* widget : home.form.currentSimulation()->findChildren<QWidget*>()) {
                 if (const auto* style = qobject_cast<const SharedPaletteStyle*>(widget->style()))
                     opening.paletteKeys << style->Shared(widget->palette()).cacheKey();
                 else

@@ -184,9 +184,9 @@ private:
         auto* host = form->findChild<QWidget*>(QStringLiteral("Panel3"));
         auto* information = form->findChild<QWidget*>(QStringLiteral("Panel2"));
         const bool onHome = home->isVisible() && host->isHidden() && frames.isEmpty() &&
-                            Unit1::CurrentSimulation == nullptr;
+                            form->currentSimulation() == nullptr;
         const bool inSimulation = home->isHidden() && host->isVisible() && frames.size() == 1 &&
-                                  Unit1::CurrentSimulation == frames.first() &&
+                                  form->currentSimulation() == frames.first() &&
                                   information->isHidden();
         if (onHome == inSimulation)
             return QStringLiteral("not exactly one screen state");

@@ -64,7 +64,7 @@ private Q_SLOTS:
         QVERIFY(!Mapped("libQt6Charts"));
 
         OpenRow(form, 2);
-        SimulationFrame* momentum = Unit1::CurrentSimulation;
+        SimulationFrame* momentum = form.currentSimulation();
         QVERIFY(momentum != nullptr);
         QVERIFY(Mapped(ScreenPlugins::kMomentumScreen) && Mapped("libQt6Charts"));
         QCOMPARE(momentum->metaObject()->className(), "TFrameRelativisticMomentum");
@@ -74,12 +74,12 @@ private Q_SLOTS:
 
         // Screens from the plugin and from the program draw through one shared style.
         Back(form);
-        QVERIFY(Unit1::CurrentSimulation == nullptr);
+        QVERIFY(form.currentSimulation() == nullptr);
         OpenRow(form, 1);
-        QVERIFY(Unit1::CurrentSimulation != nullptr);
+        QVERIFY(form.currentSimulation() != nullptr);
         Back(form);
         OpenRow(form, 2);
-        QVERIFY(Unit1::CurrentSimulation != nullptr);
+        QVERIFY(form.currentSimulation() != nullptr);
         QCOMPARE(qApp->findChildren<SharedPaletteStyle*>().size(), 1);
         Back(form);
     }

@@ -57,7 +57,7 @@ class LorentzAccessTest : public QObject
 private:
     std::unique_ptr<MainWindow> form;
 
-    SimulationFrame* Frame() const { return Unit1::CurrentSimulation; }
+    SimulationFrame* Frame() const { return form->currentSimulation(); }
 
     template <typename T>
     T* Find(const char* name) const

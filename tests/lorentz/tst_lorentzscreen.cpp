@@ -4,6 +4,7 @@
 
 #include "app/MainWindow.h"
 #include "lorentz/LorentzModel.h"
+#include "lorentz/LorentzScreen.h"
 #include "lorentz/StringGrid.h"
 #include "tests/support/Components.h"
 #include "tests/support/DocumentSink.h"
@@ -49,7 +50,9 @@ private:
     std::unique_ptr<MainWindow> form;
     DocumentSink sink;
 
-    SimulationFrame* Frame() const { return Unit1::CurrentSimulation; }
+    SimulationFrame* Frame() const { return form->currentSimulation(); }
+    // The open screen's state, for figures the screen draws but does not print.
+    const LorentzScreen* Lorentz() const { return qobject_cast<const LorentzScreen*>(Frame()); }
 
     template <typename T>
     T* Find(const char* name) const
@@ -320,7 +323,7 @@ private Q_SLOTS:
         QCOMPARE(Shown("Edit34"), QStringLiteral("β = v/c =  0.21"));
         QTest::keyClick(Slider(), Qt::Key_PageDown);
         QCOMPARE(Shown("Edit4"), QStringLiteral(" v = 0.11 c"));
-        QCOMPARE(lorentz::Beta, 0.11);
+        QCOMPARE(Lorentz()->state().beta, 0.11);
     }
 
     // Offsets from O in screen pixels (y downward) where the mouse lets go of P.
@@ -463,10 +466,9 @@ private Q_SLOTS:
             VerifyAt(At(topNames[i]), tops[i], 0.01);
             VerifyAt(At(sideNames[i]), sides[i], 0.01);
         }
-        using lorentz::XPrimeFoot1;
-        using lorentz::XPrimeFoot2;
-        VerifyAt(QPointF(XPrimeFoot1.X, XPrimeFoot1.Y), feet[0], 0.01);
-        VerifyAt(QPointF(XPrimeFoot2.X, XPrimeFoot2.Y), feet[1], 0.01);
+        const lorentz::LorentzState& state = Lorentz()->state();
+        VerifyAt(QPointF(state.xPrimeFoot1.X, state.xPrimeFoot1.Y), feet[0], 0.01);
+        VerifyAt(QPointF(state.xPrimeFoot2.X, state.xPrimeFoot2.Y), feet[1], 0.01);
 
         // The S' labels stand beside their anchors, on the side away from the edge.
         const bool forward = beta >= 0;

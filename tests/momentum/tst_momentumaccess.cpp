@@ -79,7 +79,7 @@ private:
             QTest::keyClick(menu, Qt::Key_Down);
         QCOMPARE(menu->currentRow(), kMomentumMenuRow);
         QTest::keyClick(menu, Qt::Key_Return);
-        frame = Unit1::CurrentSimulation;
+        frame = form->currentSimulation();
         QVERIFY(frame);
         QCOMPARE(frame->objectName(), QStringLiteral("FrameRelativisticMomentum"));
     }

@@ -107,7 +107,7 @@ private:
         QListWidget* menu = form->findChild<QListWidget*>(QStringLiteral("ListBox2"));
         const QRect row = menu->visualItemRect(menu->item(kMomentumMenuRow));
         QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, row.center());
-        frame = Unit1::CurrentSimulation;
+        frame = form->currentSimulation();
         QVERIFY(frame);
         QCOMPARE(frame->objectName(), QStringLiteral("FrameRelativisticMomentum"));
     }
