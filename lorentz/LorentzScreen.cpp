@@ -84,26 +84,56 @@ void ApplyTextColors(QWidget* root)
     }
 }
 
-struct LabelLook {
-    const char* name;
-    const char16_t* text;
-    int width;
-    int height;
-    int pixelSize;
-    bool bold;
-    bool italic;
-    QRgb color;
-    bool centred;
-    qreal opacity;
-    int rotation;
-};
-
 } // namespace
 
 LorentzScreen::LorentzScreen(QWidget* owner)
     : SimulationFrame(owner), ui(std::make_unique<Ui::LorentzScreen>())
 {
     ui->setupUi(this);
+    // The layout names its widgets as the screen's documentation does; the code reads them
+    // by role.
+    velocitySlider = ui->TrackBar3;
+    speedText = ui->Edit4;
+    gammaText = ui->Edit21;
+    betaText = ui->Edit34;
+    eventP = {ui->Edit6, ui->Edit5, ui->Edit2, ui->Edit1};
+    eventQ = {ui->Edit36, ui->Edit35, ui->Edit40, ui->Edit39};
+    intervalPO = {ui->Edit30, ui->Edit31, ui->Label113};
+    intervalQO = {ui->Edit47, ui->Edit48, ui->Label114};
+    intervalPQ = {ui->Edit43, ui->Edit44, ui->Label17};
+    forwardSymbols = ui->ForwardLorentz;
+    backwardSymbols = ui->BackwardLorentz;
+    forwardMatrix = ui->ForwardMatrix;
+    backwardMatrix = ui->BackwardMatrix;
+    matricesPanel = ui->GroupBox3;
+    toolBar = ui->ToolBar4;
+    matricesButton = ui->SpeedButton5;
+    informationButton = ui->SpeedButton1;
+    controlColumn = ui->Panel4;
+    plotHolder = ui->Panel1;
+    plot = ui->PlotGrid1;
+    originMarker = ui->SelectionPointOx;
+    markerP = ui->SP1;
+    markerQ = ui->SP3;
+    xPrimeLineTops = {ui->SPX1Eq0, ui->SPX1Eq1, ui->SPX1Eq2};
+    ctPrimeLineEnds = {ui->SPT1Eq0, ui->SPT1Eq1, ui->SPT1Eq2};
+    lightLines = {ui->Line3, ui->Line4};
+
+    connect(this, &SimulationFrame::resized, this, &LorentzScreen::layOut);
+    connect(velocitySlider, &TrackBar::tracking, this, &LorentzScreen::changeVelocity);
+    connect(matricesButton, &QToolButton::clicked, this, &LorentzScreen::toggleMatrices);
+    connect(informationButton, &QToolButton::clicked, this, &LorentzScreen::showExplanation);
+    connect(plot, &PlotGrid::paint, this, &LorentzScreen::drawMovingFrameLines);
+    for (StringGrid* grid : {forwardSymbols, backwardSymbols, forwardMatrix, backwardMatrix})
+        connect(grid, &StringGrid::drawColumnCell, this, &LorentzScreen::drawMatrixCell);
+    markerP->setPlacement(
+        [this](const QPointF& proposed) { return placeEvent(EventName::P, proposed); });
+    markerQ->setPlacement(
+        [this](const QPointF& proposed) { return placeEvent(EventName::Q, proposed); });
+    markerP->setDescriber([this] { return eventInWords(eventP); });
+    markerQ->setDescriber([this] { return eventInWords(eventQ); });
+    plot->setDescriber([this] { return diagramInWords(); });
+
     // The layout's boxes were measured for a narrow desktop font; DejaVu Sans fits them at
     // this size and width.
     QFont standard = font();
@@ -111,25 +141,33 @@ LorentzScreen::LorentzScreen(QWidget* owner)
     standard.setStretch(QFont::SemiCondensed);
     setFont(standard);
     ApplyTextColors(this);
-    QPalette toolBarPalette = ui->ToolBar4->palette();
+    QPalette toolBarPalette = toolBar->palette();
     toolBarPalette.setColor(QPalette::Window, toolBarPalette.color(QPalette::Button));
-    ui->ToolBar4->setPalette(toolBarPalette);
-    ui->SpeedButton1->setIcon(MakeToolIcon(ToolIcon::Information));
-    ui->SpeedButton1->setIconSize(QSize(28, 28));
-    CreateDiagramLabels();
+    toolBar->setPalette(toolBarPalette);
+    informationButton->setIcon(MakeToolIcon(ToolIcon::Information));
+    informationButton->setIconSize(QSize(28, 28));
+    createDiagramLabels();
     // A key press moves P or Q by a hundredth of a diagram unit, the last digit the
     // readouts show; with Shift by a tenth.
-    for (SelectionPoint* event : {ui->SP1, ui->SP3})
-        event->setKeyStep(ui->PlotGrid1->frequency() / 100);
-    InitializeFrame();
+    for (SelectionPoint* marker : {markerP, markerQ})
+        marker->setKeyStep(plot->frequency() / 100);
+    showStartState();
 }
 
-LorentzScreen::~LorentzScreen() = default;
-
-void LorentzScreen::CreateDiagramLabels()
+LorentzScreen::~LorentzScreen()
 {
-    PlotGrid* plot = ui->PlotGrid1;
-    const auto markerLabel = [plot](const char* name, const char16_t* text, SelectionPoint* point) {
+    // The markers and the plot are deleted after this screen's members; they must not
+    // ask it anything on their way out.
+    for (SelectionPoint* marker : {markerP, markerQ}) {
+        marker->setPlacement({});
+        marker->setDescriber({});
+    }
+    plot->setDescriber({});
+}
+
+void LorentzScreen::createDiagramLabels()
+{
+    const auto markerLabel = [this](const char* name, const char16_t* text, SelectionPoint* point) {
         auto* label = new PlotLabel(plot);
         label->setObjectName(QLatin1String(name));
         QFont font = plot->font();
@@ -142,37 +180,64 @@ void LorentzScreen::CreateDiagramLabels()
         label->FollowPoint(point);
         return label;
     };
-    Label2 = markerLabel("Label2", u"O = O'", ui->SelectionPointOx);
-    Label25 = markerLabel("Label25", u"P", ui->SP1);
-    Label90 = markerLabel("Label90", u"Q", ui->SP3);
+    labels.originName = markerLabel("Label2", u"O=O′", originMarker);
+    labels.pName = markerLabel("Label25", u"P", markerP);
+    labels.qName = markerLabel("Label90", u"Q", markerQ);
 
-    // Name, layout text, box, pixel size, bold, oblique, colour, centred, opacity, rotation.
-    static const LabelLook looks[] = {
-        {"Label19", u"ct", 20, 20, kTextPixelSize, false, true, kNavy, true, 1.0, 0},
-        {"Label20", u"x", 20, 20, kTextPixelSize, false, true, kNavy, true, 1.0, 0},
-        {"Label35", u"1", 20, 17, kTextPixelSize, false, false, kNavy, true, 1.0, 0},
-        {"Label46", u"1", 20, 17, kTextPixelSize, false, false, kNavy, true, 1.0, 0},
-        {"Label34", u"S", 30, 20, 18, true, true, kCadetBlue, false, 1.0, 0},
-        {"Label79", u"S1", 30, 20, 18, true, true, kCrimson, false, 1.0, 0},
-        {"Label58", u"t1", 20, 23, kTextPixelSize, false, true, kNavy, true, 1.0, 0},
-        {"Label24", u"x1", 20, 20, kTextPixelSize, false, true, kNavy, true, 1.0, 0},
-        {"Label27", u"x1=1", 30, 20, kTextPixelSize, false, true, kNavy, true, 1.0, 0},
-        {"Label30", u"x1=2", 30, 20, kTextPixelSize, false, true, kNavy, true, 1.0, 0},
-        {"Label1", u"t1=1", 30, 20, kTextPixelSize, false, true, kNavy, true, 1.0, 0},
-        {"Label28", u"t1=2", 30, 20, kTextPixelSize, false, true, kNavy, true, 1.0, 0},
-        {"Label59", u"v=c", 30, 20, kTextPixelSize, false, true, kNavy, true, 1.0, 0},
-        {"Label15", u"v=-c", 30, 20, kTextPixelSize, false, true, kNavy, true, 1.0, 0},
-        {"Label32", u"Timelike - The Future", 150, 20, 14, false, false, kNavy, true, 0.4, 0},
-        {"Label33", u"Timelike - The Past", 150, 20, 14, false, false, kNavy, true, 0.4, 0},
-        {"Label31", u"Spacelike - Elsewhere", 180, 20, 14, false, false, kNavy, true, 0.4, 270},
-        {"Label36", u"Spacelike - Elsewhere", 150, 20, 14, false, false, kNavy, true, 0.4, 90},
+    // Object name, text, role, box, pixel size, bold, oblique, colour, centred, opacity,
+    // rotation.
+    static const struct {
+        const char* name;
+        const char16_t* text;
+        PlotLabel* DiagramLabels::*role;
+        int width;
+        int height;
+        int pixelSize;
+        bool bold;
+        bool italic;
+        QRgb color;
+        bool centred;
+        qreal opacity;
+        int rotation;
+    } looks[] = {
+        {"Label19", u"ct", &DiagramLabels::ctAxisName, 20, 20, kTextPixelSize, false, true, kNavy,
+         true, 1.0, 0},
+        {"Label20", u"x", &DiagramLabels::xAxisName, 20, 20, kTextPixelSize, false, true, kNavy,
+         true, 1.0, 0},
+        {"Label35", u"1", &DiagramLabels::xUnitMark, 20, 17, kTextPixelSize, false, false, kNavy,
+         true, 1.0, 0},
+        {"Label46", u"1", &DiagramLabels::ctUnitMark, 20, 17, kTextPixelSize, false, false, kNavy,
+         true, 1.0, 0},
+        {"Label34", u"S", &DiagramLabels::restFrameName, 30, 20, 18, true, true, kCadetBlue, false,
+         1.0, 0},
+        {"Label79", u"S′", &DiagramLabels::movingFrameName, 30, 20, 18, true, true, kCrimson, false,
+         1.0, 0},
+        {"Label58", u"ct′", &DiagramLabels::ctPrimeAxisName, 20, 23, kTextPixelSize, false, true,
+         kNavy, true, 1.0, 0},
+        {"Label24", u"x′", &DiagramLabels::xPrimeAxisName, 20, 20, kTextPixelSize, false, true,
+         kNavy, true, 1.0, 0},
+        {"Label27", u"x′=1", &DiagramLabels::xPrime1Name, 30, 20, kTextPixelSize, false, true,
+         kNavy, true, 1.0, 0},
+        {"Label30", u"x′=2", &DiagramLabels::xPrime2Name, 30, 20, kTextPixelSize, false, true,
+         kNavy, true, 1.0, 0},
+        {"Label1", u"t′=1", &DiagramLabels::ctPrime1Name, 30, 20, kTextPixelSize, false, true,
+         kNavy, true, 1.0, 0},
+        {"Label28", u"t′=2", &DiagramLabels::ctPrime2Name, 30, 20, kTextPixelSize, false, true,
+         kNavy, true, 1.0, 0},
+        {"Label59", u"v=c", &DiagramLabels::lightForwardName, 30, 20, kTextPixelSize, false, true,
+         kNavy, true, 1.0, 0},
+        {"Label15", u"v=-c", &DiagramLabels::lightBackwardName, 30, 20, kTextPixelSize, false, true,
+         kNavy, true, 1.0, 0},
+        {"Label32", u"Timelike - The Future", &DiagramLabels::futureName, 150, 20, 14, false, false,
+         kNavy, true, 0.4, 0},
+        {"Label33", u"Timelike - The Past", &DiagramLabels::pastName, 150, 20, 14, false, false,
+         kNavy, true, 0.4, 0},
+        {"Label31", u"Spacelike - Elsewhere", &DiagramLabels::elsewhereLeftName, 180, 20, 14, false,
+         false, kNavy, true, 0.4, 270},
+        {"Label36", u"Spacelike - Elsewhere", &DiagramLabels::elsewhereRightName, 150, 20, 14,
+         false, false, kNavy, true, 0.4, 90},
     };
-    PlotLabel** fields[] = {&Label19, &Label20, &Label35, &Label46, &Label34, &Label79,
-                            &Label58, &Label24, &Label27, &Label30, &Label1,  &Label28,
-                            &Label59, &Label15, &Label32, &Label33, &Label31, &Label36};
-    static_assert(std::size(looks) == std::size(fields));
-    for (std::size_t i = 0; i < std::size(looks); ++i) {
-        const LabelLook& look = looks[i];
+    for (const auto& look : looks) {
         auto* label = new PlotLabel(plot);
         label->setObjectName(QLatin1String(look.name));
         QFont font = plot->font();
@@ -186,159 +251,109 @@ void LorentzScreen::CreateDiagramLabels()
         label->setAlignment(look.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
         label->setSize(QSizeF(look.width, look.height));
         label->setText(QString::fromUtf16(look.text));
-        *fields[i] = label;
+        labels.*look.role = label;
     }
 }
 
-void LorentzScreen::InitializeFrame()
+void LorentzScreen::showStartState()
 {
-    ui->GroupBox2->setTitle(QStringLiteral("Velocity of the Moving Frame S′"));
-    ui->Label48->setText(QStringLiteral("Lorentz Factor, γ : "));
-    ui->Label60->setText(QStringLiteral("Relative Velocity, β :"));
-
-    // The matrix cells use the Latin letter gamma, as the symbolic matrices are written.
-    ui->ForwardLorentz->Column(0)->setHeader(QStringLiteral("Λ : S → S′"));
-    ui->ForwardLorentz->SetCells(0, 0, QStringLiteral("ɣ"));
-    ui->ForwardLorentz->SetCells(1, 0, QStringLiteral("-βɣ"));
-    ui->ForwardLorentz->SetCells(0, 1, QStringLiteral("-βɣ"));
-    ui->ForwardLorentz->SetCells(1, 1, QStringLiteral("ɣ"));
-    ui->BackwardLorentz->Column(0)->setHeader(QStringLiteral("Λ⁻¹: S′ → S"));
-    ui->BackwardLorentz->SetCells(0, 0, QStringLiteral("ɣ"));
-    ui->BackwardLorentz->SetCells(1, 0, QStringLiteral("βɣ"));
-    ui->BackwardLorentz->SetCells(0, 1, QStringLiteral("βɣ"));
-    ui->BackwardLorentz->SetCells(1, 1, QStringLiteral("ɣ"));
-    ui->ForwardMatrix->Column(0)->setHeader(QStringLiteral("Λ : S → S′"));
-    ui->BackwardMatrix->Column(0)->setHeader(QStringLiteral("Λ⁻¹: S′ → S"));
-
-    ui->Line3->lower();
-    ui->Line4->lower();
-
-    Label79->setText(QStringLiteral("S′"));
-    Label58->setText(QStringLiteral("ct′"));
-    Label24->setText(QStringLiteral("x′"));
-    Label2->setText(QStringLiteral("O=O′"));
-    Label1->setText(QStringLiteral("t′=1"));
-    Label28->setText(QStringLiteral("t′=2"));
-    Label27->setText(QStringLiteral("x′=1"));
-    Label30->setText(QStringLiteral("x′=2"));
-
-    ui->Label5->setText(QStringLiteral("Movig Frame S′"));
-    ui->Label8->setText(QStringLiteral("ct′"));
-    ui->Label9->setText(QStringLiteral("x′"));
-
-    ui->GroupBox7->setTitle(QStringLiteral("Spacetime intervals:    Δs² = -(cΔt)² + Δx²"));
-    ui->Label12->setText(QStringLiteral("Rest Frame S - Δs²"));
-    ui->Label11->setText(QStringLiteral("Moving Frame S′ - Δs′²"));
+    // Drawn first, the light lines lie under the axes and the events.
+    for (QWidget* line : lightLines)
+        line->lower();
 
     StoreStartEvents(state_);
-    ui->Edit5->setText(Fixed(state_.eventP.x));
-    ui->Edit6->setText(Fixed(state_.eventP.ct));
-    ui->Edit35->setText(Fixed(state_.eventQ.x));
-    ui->Edit36->setText(Fixed(state_.eventQ.ct));
+    eventP.x->setText(Fixed(state_.eventP.x));
+    eventP.ct->setText(Fixed(state_.eventP.ct));
+    eventQ.x->setText(Fixed(state_.eventQ.x));
+    eventQ.ct->setText(Fixed(state_.eventQ.ct));
 
-    for (QWidget* anchor :
-         {ui->SPT1Eq0, ui->SPT1Eq1, ui->SPT1Eq2, ui->SPX1Eq0, ui->SPX1Eq1, ui->SPX1Eq2})
-        anchor->hide();
+    for (auto* anchors : {&xPrimeLineTops, &ctPrimeLineEnds})
+        for (SelectionPoint* anchor : *anchors)
+            anchor->hide();
 
     cursorService_ = PlatformCursorService();
     if (cursorService_)
         setCursor(cursorService_->GetCursor());
 
-    TrackBar3Tracking();
+    changeVelocity();
 }
 
-void LorentzScreen::TrackBar3Tracking()
+void LorentzScreen::changeVelocity()
 {
     // The slider's value enters as the single-precision number the slider holds.
-    VelocityStep(state_, static_cast<float>(ui->TrackBar3->value()));
-    ui->Edit4->setText(QStringLiteral(" v = ") + Text(FormatFixed(state_.beta, 3, 2)) +
+    VelocityStep(state_, static_cast<float>(velocitySlider->value()));
+    speedText->setText(QStringLiteral(" v = ") + Text(FormatFixed(state_.beta, 3, 2)) +
                        QStringLiteral(" c"));
-    ui->Edit21->setText(QStringLiteral("γ = ") + Fixed(state_.gamma));
-    ui->Edit34->setText(QStringLiteral("β = v/c =  ") + Fixed(state_.beta));
+    gammaText->setText(QStringLiteral("γ = ") + Fixed(state_.gamma));
+    betaText->setText(QStringLiteral("β = v/c =  ") + Fixed(state_.beta));
 
-    for (const auto& [grid, matrix] : {std::pair{ui->ForwardMatrix, &state_.forward},
-                                       std::pair{ui->BackwardMatrix, &state_.backward}}) {
+    for (const auto& [grid, matrix] :
+         {std::pair{forwardMatrix, &state_.forward}, std::pair{backwardMatrix, &state_.backward}}) {
         grid->SetCells(0, 0, Text(FormatGeneral((*matrix)[0][0])));
         grid->SetCells(0, 1, Text(FormatGeneral((*matrix)[0][1])));
         grid->SetCells(1, 0, Text(FormatGeneral((*matrix)[1][0])));
         grid->SetCells(1, 1, Text(FormatGeneral((*matrix)[1][1])));
     }
-    UpdateDiagram();
+    updateDiagram();
 }
 
-void LorentzScreen::SP1Track(float& X, float& Y)
+QPointF LorentzScreen::placeEvent(EventName name, const QPointF& proposed)
 {
-    const auto frequency = static_cast<float>(ui->PlotGrid1->frequency());
+    const auto frequency = static_cast<float>(plot->frequency());
     const PlacedEvent placed =
-        PlaceDraggedEvent({X, Y}, ToPixel(ui->SelectionPointOx->position()), frequency);
-    X = placed.pixel.X;
-    Y = placed.pixel.Y;
-    state_.eventP = placed.event;
-    ui->Edit5->setText(Fixed(state_.eventP.x));
-    ui->Edit6->setText(Fixed(state_.eventP.ct));
-    UpdateDiagram();
+        PlaceDraggedEvent(ToPixel(proposed), ToPixel(originMarker->position()), frequency);
+    SpacetimeEvent& event = name == EventName::P ? state_.eventP : state_.eventQ;
+    const EventReadouts& shown = name == EventName::P ? eventP : eventQ;
+    event = placed.event;
+    shown.x->setText(Fixed(event.x));
+    shown.ct->setText(Fixed(event.ct));
+    updateDiagram();
+    return ToPointF(placed.pixel);
 }
 
-void LorentzScreen::SP3Track(float& X, float& Y)
+void LorentzScreen::updateDiagram()
 {
-    const auto frequency = static_cast<float>(ui->PlotGrid1->frequency());
-    const PlacedEvent placed =
-        PlaceDraggedEvent({X, Y}, ToPixel(ui->SelectionPointOx->position()), frequency);
-    X = placed.pixel.X;
-    Y = placed.pixel.Y;
-    state_.eventQ = placed.event;
-    ui->Edit35->setText(Fixed(state_.eventQ.x));
-    ui->Edit36->setText(Fixed(state_.eventQ.ct));
-    UpdateDiagram();
-}
-
-void LorentzScreen::UpdateDiagram()
-{
-    PlotGrid* plot = ui->PlotGrid1;
     const Extended W = plot->width();
     const Extended H = plot->height();
     const auto F = static_cast<float>(plot->frequency());
 
     state_.origin = {static_cast<float>(W / 2), static_cast<float>(H / 2)};
-    ui->SelectionPointOx->setPosition(ToPointF(state_.origin));
-    const PixelPoint O = ToPixel(ui->SelectionPointOx->position());
+    originMarker->setPosition(ToPointF(state_.origin));
+    const PixelPoint O = ToPixel(originMarker->position());
     const Extended OX = O.X;
     const Extended OY = O.Y;
 
     EventStep(state_);
-    ui->Edit1->setText(Fixed(state_.eventPPrime.x));
-    ui->Edit2->setText(Fixed(state_.eventPPrime.ct));
-    ui->Edit39->setText(Fixed(state_.eventQPrime.x));
-    ui->Edit40->setText(Fixed(state_.eventQPrime.ct));
+    eventP.xPrime->setText(Fixed(state_.eventPPrime.x));
+    eventP.ctPrime->setText(Fixed(state_.eventPPrime.ct));
+    eventQ.xPrime->setText(Fixed(state_.eventQPrime.x));
+    eventQ.ctPrime->setText(Fixed(state_.eventQPrime.ct));
 
-    const struct {
-        IntervalPair pair;
-        QLineEdit* inS;
-        QLineEdit* inSPrime;
-        QLabel* kind;
-    } pairs[] = {{IntervalPair::PO, ui->Edit30, ui->Edit31, ui->Label113},
-                 {IntervalPair::QO, ui->Edit47, ui->Edit48, ui->Label114},
-                 {IntervalPair::PQ, ui->Edit43, ui->Edit44, ui->Label17}};
-    for (const auto& row : pairs) {
-        const IntervalReadout readout = IntervalStep(state_, row.pair);
-        row.inS->setText(Text(readout.inS));
-        row.inSPrime->setText(Text(readout.inSPrime));
+    const std::pair<IntervalPair, const IntervalReadouts*> pairs[] = {
+        {IntervalPair::PO, &intervalPO},
+        {IntervalPair::QO, &intervalQO},
+        {IntervalPair::PQ, &intervalPQ},
+    };
+    for (const auto& [pair, shown] : pairs) {
+        const IntervalReadout readout = IntervalStep(state_, pair);
+        shown->inS->setText(Text(readout.inS));
+        shown->inSPrime->setText(Text(readout.inSPrime));
         const QString kind = Text(readout.kind);
-        const bool reclassified = kind != row.kind->text();
-        row.kind->setText(kind);
+        const bool reclassified = kind != shown->kind->text();
+        shown->kind->setText(kind);
         if (reclassified)
-            AnnounceValueChange(row.kind, kind);
+            AnnounceValueChange(shown->kind, kind);
     }
 
-    ui->SP1->setPosition(ToPointF(EventToPixel(state_.eventP, O, F)));
-    ui->SP3->setPosition(ToPointF(EventToPixel(state_.eventQ, O, F)));
+    markerP->setPosition(ToPointF(EventToPixel(state_.eventP, O, F)));
+    markerQ->setPosition(ToPointF(EventToPixel(state_.eventQ, O, F)));
 
-    Label59->setPosition(SinglePoint(W / 2 + OX - 22, OY - H / 2 + 10));
-    Label15->setPosition(SinglePoint(OX - W / 2 + 20, OY - H / 2 + 10));
+    labels.lightForwardName->setPosition(SinglePoint(W / 2 + OX - 22, OY - H / 2 + 10));
+    labels.lightBackwardName->setPosition(SinglePoint(OX - W / 2 + 20, OY - H / 2 + 10));
 
-    Label34->setPosition(SinglePoint(W / 2 + OX, OY - 10));
-    Label35->setPosition(SinglePoint(OX + F - 2, OY - 15));
-    Label46->setPosition(SinglePoint(OX - 2, OY - F - 15));
+    labels.restFrameName->setPosition(SinglePoint(W / 2 + OX, OY - 10));
+    labels.xUnitMark->setPosition(SinglePoint(OX + F - 2, OY - 15));
+    labels.ctUnitMark->setPosition(SinglePoint(OX - 2, OY - F - 15));
 
     // The ct' axis x = beta ct leaves the top edge here; the lines x' = const run parallel
     // to it, F / gamma pixels apart along x.
@@ -346,31 +361,31 @@ void LorentzScreen::UpdateDiagram()
     const bool forward = beta >= 0;
     const Extended step = Extended(F) / state_.gamma;
     const Extended side = forward ? 1 : -1;
-    ui->SPX1Eq0->setPosition(SinglePoint(H * beta / 2 + OX, OY - H / 2));
-    const QPointF top = ui->SPX1Eq0->position();
-    ui->SPX1Eq1->setPosition(SinglePoint(top.x() + side * step, top.y()));
-    ui->SPX1Eq2->setPosition(SinglePoint(top.x() + side * step * 2, top.y()));
+    xPrimeLineTops[0]->setPosition(SinglePoint(H * beta / 2 + OX, OY - H / 2));
+    const QPointF top = xPrimeLineTops[0]->position();
+    xPrimeLineTops[1]->setPosition(SinglePoint(top.x() + side * step, top.y()));
+    xPrimeLineTops[2]->setPosition(SinglePoint(top.x() + side * step * 2, top.y()));
 
     // The x' axis ct = beta x meets the edge S' moves towards; the lines ct' = 1 and 2
     // meet that edge F / gamma and 2 F / gamma pixels higher.
     if (forward) {
-        ui->SPT1Eq0->setPosition(SinglePoint(OX + W / 2, OY - H * beta / 2));
-        const QPointF end = ui->SPT1Eq0->position();
-        Label79->setPosition(SinglePoint(end.x(), end.y() - 10));
+        ctPrimeLineEnds[0]->setPosition(SinglePoint(OX + W / 2, OY - H * beta / 2));
+        const QPointF end = ctPrimeLineEnds[0]->position();
+        labels.movingFrameName->setPosition(SinglePoint(end.x(), end.y() - 10));
     } else {
-        ui->SPT1Eq0->setPosition(SinglePoint(OX - W / 2, H * beta / 2 + OY));
-        const QPointF end = ui->SPT1Eq0->position();
-        Label79->setPosition(SinglePoint(end.x() - 20, end.y() - 10));
+        ctPrimeLineEnds[0]->setPosition(SinglePoint(OX - W / 2, H * beta / 2 + OY));
+        const QPointF end = ctPrimeLineEnds[0]->position();
+        labels.movingFrameName->setPosition(SinglePoint(end.x() - 20, end.y() - 10));
     }
-    const QPointF end = ui->SPT1Eq0->position();
-    ui->SPT1Eq1->setPosition(SinglePoint(end.x(), end.y() - step));
-    ui->SPT1Eq2->setPosition(SinglePoint(end.x(), end.y() - step * 2));
+    const QPointF end = ctPrimeLineEnds[0]->position();
+    ctPrimeLineEnds[1]->setPosition(SinglePoint(end.x(), end.y() - step));
+    ctPrimeLineEnds[2]->setPosition(SinglePoint(end.x(), end.y() - step * 2));
 
     state_.xPrimeFoot1 = MovingFramePointToPixel(state_, side, 0, O, F);
     state_.xPrimeFoot2 = MovingFramePointToPixel(state_, 2 * side, 0, O, F);
 
-    Label19->setPosition(SinglePoint(OX, OY - H / 2 + 50));
-    Label20->setPosition(SinglePoint(W / 3 + OX, OY - 18));
+    labels.ctAxisName->setPosition(SinglePoint(OX, OY - H / 2 + 50));
+    labels.xAxisName->setPosition(SinglePoint(W / 3 + OX, OY - 18));
 
     const struct {
         PlotLabel* label;
@@ -378,9 +393,12 @@ void LorentzScreen::UpdateDiagram()
         QPointF forward;
         QPointF backward;
     } primed[] = {
-        {Label58, ui->SPX1Eq0, {-6, 2}, {-22, 2}},    {Label27, ui->SPX1Eq1, {-6, 2}, {-30, 2}},
-        {Label30, ui->SPX1Eq2, {-6, 2}, {-30, 2}},    {Label24, ui->SPT1Eq0, {-30, -14}, {20, -10}},
-        {Label1, ui->SPT1Eq1, {-30, -14}, {20, -10}}, {Label28, ui->SPT1Eq2, {-30, -14}, {20, -10}},
+        {labels.ctPrimeAxisName, xPrimeLineTops[0], {-6, 2}, {-22, 2}},
+        {labels.xPrime1Name, xPrimeLineTops[1], {-6, 2}, {-30, 2}},
+        {labels.xPrime2Name, xPrimeLineTops[2], {-6, 2}, {-30, 2}},
+        {labels.xPrimeAxisName, ctPrimeLineEnds[0], {-30, -14}, {20, -10}},
+        {labels.ctPrime1Name, ctPrimeLineEnds[1], {-30, -14}, {20, -10}},
+        {labels.ctPrime2Name, ctPrimeLineEnds[2], {-30, -14}, {20, -10}},
     };
     for (const auto& entry : primed) {
         const QPointF anchor = entry.anchor->position();
@@ -392,21 +410,23 @@ void LorentzScreen::UpdateDiagram()
     const auto halfWidth = [](const PlotLabel* label) {
         return Extended(label->size().width()) / 2;
     };
-    Label32->setPosition(SinglePoint(OX - halfWidth(Label32), OY - H / 2 - 20));
-    Label33->setPosition(SinglePoint(OX - halfWidth(Label33), H / 2 + OY - 20));
-    Label31->setPosition(SinglePoint((OX - W / 2) - halfWidth(Label31) + 20, OY - 16));
-    Label36->setPosition(SinglePoint((W / 2 + OX) - halfWidth(Label36) - 50, OY + 10));
+    labels.futureName->setPosition(SinglePoint(OX - halfWidth(labels.futureName), OY - H / 2 - 20));
+    labels.pastName->setPosition(SinglePoint(OX - halfWidth(labels.pastName), H / 2 + OY - 20));
+    labels.elsewhereLeftName->setPosition(
+        SinglePoint((OX - W / 2) - halfWidth(labels.elsewhereLeftName) + 20, OY - 16));
+    labels.elsewhereRightName->setPosition(
+        SinglePoint((W / 2 + OX) - halfWidth(labels.elsewhereRightName) - 50, OY + 10));
 
-    plot->Repaint();
+    plot->requestRepaint();
     plot->AnnounceChange();
 }
 
-void LorentzScreen::PlotGrid1Paint(QPainter* Canvas, const QRectF&)
+void LorentzScreen::drawMovingFrameLines(QPainter* canvas, const QRectF&)
 {
-    QPen pen = Canvas->pen();
+    QPen pen = canvas->pen();
     pen.setWidthF(1);
-    const PixelPoint O = ToPixel(ui->SelectionPointOx->position());
-    const auto F = static_cast<float>(ui->PlotGrid1->frequency());
+    const PixelPoint O = ToPixel(originMarker->position());
+    const auto F = static_cast<float>(plot->frequency());
     const QPointF origin = ToPointF(O);
     const QPointF t1 = ToPointF(MovingFramePointToPixel(state_, 0, 1, O, F));
     const QPointF t2 = ToPointF(MovingFramePointToPixel(state_, 0, 2, O, F));
@@ -415,19 +435,19 @@ void LorentzScreen::PlotGrid1Paint(QPainter* Canvas, const QRectF&)
         QPointF to;
         Qt::PenStyle dash;
     } lines[] = {
-        {ui->SPT1Eq0->position(), origin, Qt::SolidLine},
-        {ui->SPX1Eq0->position(), origin, Qt::SolidLine},
-        {ui->SPX1Eq1->position(), ToPointF(state_.xPrimeFoot1), Qt::DotLine},
-        {ui->SPX1Eq2->position(), ToPointF(state_.xPrimeFoot2), Qt::DotLine},
-        {ui->SPT1Eq1->position(), t1, Qt::DotLine},
-        {ui->SPT1Eq2->position(), t2, Qt::DotLine},
+        {ctPrimeLineEnds[0]->position(), origin, Qt::SolidLine},
+        {xPrimeLineTops[0]->position(), origin, Qt::SolidLine},
+        {xPrimeLineTops[1]->position(), ToPointF(state_.xPrimeFoot1), Qt::DotLine},
+        {xPrimeLineTops[2]->position(), ToPointF(state_.xPrimeFoot2), Qt::DotLine},
+        {ctPrimeLineEnds[1]->position(), t1, Qt::DotLine},
+        {ctPrimeLineEnds[2]->position(), t2, Qt::DotLine},
     };
     for (const auto& line : lines) {
         pen.setColor(QColor::fromRgba(kCrimson));
         pen.setStyle(line.dash);
-        Canvas->setPen(pen);
-        Canvas->setOpacity(1.0);
-        Canvas->drawLine(line.from, line.to);
+        canvas->setPen(pen);
+        canvas->setOpacity(1.0);
+        canvas->drawLine(line.from, line.to);
     }
 }
 
@@ -439,53 +459,38 @@ QString Shown(const QLineEdit* edit)
 {
     return edit->text().simplified();
 }
-
-QString EventInWords(const QLineEdit* ct, const QLineEdit* x, const QLineEdit* ctPrime,
-                     const QLineEdit* xPrime)
-{
-    return QStringLiteral("ct = %1, x = %2 in S; ct′ = %3, x′ = %4 in S′")
-        .arg(Shown(ct), Shown(x), Shown(ctPrime), Shown(xPrime));
-}
-
-QString IntervalInWords(const char16_t* pair, const QLineEdit* inS, const QLineEdit* inSPrime,
-                        const QLabel* kind)
-{
-    return QStringLiteral("Interval %1: %2 in S, %3 in S′, %4.")
-        .arg(QString::fromUtf16(pair), Shown(inS), Shown(inSPrime), kind->text());
-}
 } // namespace
 
-void LorentzScreen::SP1Describe(QString& Text)
+QString LorentzScreen::eventInWords(const EventReadouts& event) const
 {
-    Text = EventInWords(ui->Edit6, ui->Edit5, ui->Edit2, ui->Edit1);
+    return QStringLiteral("ct = %1, x = %2 in S; ct′ = %3, x′ = %4 in S′")
+        .arg(Shown(event.ct), Shown(event.x), Shown(event.ctPrime), Shown(event.xPrime));
 }
 
-void LorentzScreen::SP3Describe(QString& Text)
+QString LorentzScreen::diagramInWords() const
 {
-    Text = EventInWords(ui->Edit36, ui->Edit35, ui->Edit40, ui->Edit39);
-}
-
-void LorentzScreen::PlotGrid1Describe(QString& Text)
-{
-    const QStringList sentences = {
-        QStringLiteral("Velocity of S′: %1, %2.").arg(Shown(ui->Edit4), Shown(ui->Edit21)),
-        QStringLiteral("Event P: %1.")
-            .arg(EventInWords(ui->Edit6, ui->Edit5, ui->Edit2, ui->Edit1)),
-        QStringLiteral("Event Q: %1.")
-            .arg(EventInWords(ui->Edit36, ui->Edit35, ui->Edit40, ui->Edit39)),
-        IntervalInWords(u"P − O", ui->Edit30, ui->Edit31, ui->Label113),
-        IntervalInWords(u"Q − O", ui->Edit47, ui->Edit48, ui->Label114),
-        IntervalInWords(u"P − Q", ui->Edit43, ui->Edit44, ui->Label17),
+    const auto intervalInWords = [](const char16_t* pair, const IntervalReadouts& interval) {
+        return QStringLiteral("Interval %1: %2 in S, %3 in S′, %4.")
+            .arg(QString::fromUtf16(pair), Shown(interval.inS), Shown(interval.inSPrime),
+                 interval.kind->text());
     };
-    Text = sentences.join(QLatin1Char(' '));
+    const QStringList sentences = {
+        QStringLiteral("Velocity of S′: %1, %2.").arg(Shown(speedText), Shown(gammaText)),
+        QStringLiteral("Event P: %1.").arg(eventInWords(eventP)),
+        QStringLiteral("Event Q: %1.").arg(eventInWords(eventQ)),
+        intervalInWords(u"P − O", intervalPO),
+        intervalInWords(u"Q − O", intervalQO),
+        intervalInWords(u"P − Q", intervalPQ),
+    };
+    return sentences.join(QLatin1Char(' '));
 }
 
-void LorentzScreen::SpeedButton5Click()
+void LorentzScreen::toggleMatrices()
 {
-    ui->GroupBox3->setVisible(ui->GroupBox3->isHidden());
+    matricesPanel->setVisible(matricesPanel->isHidden());
 }
 
-void LorentzScreen::SpeedButton1Click()
+void LorentzScreen::showExplanation()
 {
     OpenDocument(WebsiteAddress() + kExplanationPath);
 }
@@ -496,8 +501,8 @@ bool LorentzScreen::event(QEvent* event)
     // The information button is reached through its stand-in on the window, made when
     // the frame first shows there; Tab reaches it last, after the toolbar.
     if (event->type() == QEvent::Show)
-        if (QToolButton* standIn = StandInFor(ui->SpeedButton1))
-            setTabOrder(ui->SpeedButton5, standIn);
+        if (QToolButton* standIn = StandInFor(informationButton))
+            setTabOrder(matricesButton, standIn);
     return handled;
 }
 
@@ -505,37 +510,35 @@ void LorentzScreen::resizeEvent(QResizeEvent* event)
 {
     // The toolbar is aligned to the bottom and the information button keeps its distance
     // from the right edge; both follow the size before the screen lays itself out.
-    ui->ToolBar4->setGeometry(0, height() - ui->ToolBar4->height(), width(),
-                              ui->ToolBar4->height());
+    toolBar->setGeometry(0, height() - toolBar->height(), width(), toolBar->height());
     constexpr int kRightGap = 5;
-    ui->SpeedButton1->move(width() - kRightGap - ui->SpeedButton1->width(), ui->SpeedButton1->y());
+    informationButton->move(width() - kRightGap - informationButton->width(),
+                            informationButton->y());
     SimulationFrame::resizeEvent(event);
 }
 
-void LorentzScreen::FrameResized()
+void LorentzScreen::layOut()
 {
-    QWidget* column = ui->Panel4;
-    const int toolBarTop = ui->ToolBar4->y();
-    column->move(0, column->y());
-    column->resize(column->width(), height() - ui->ToolBar4->height());
-    column->move(column->x(), toolBarTop - column->height());
+    const int toolBarTop = toolBar->y();
+    controlColumn->move(0, controlColumn->y());
+    controlColumn->resize(controlColumn->width(), height() - toolBar->height());
+    controlColumn->move(controlColumn->x(), toolBarTop - controlColumn->height());
 
-    QWidget* holder = ui->Panel1;
-    const int side = column->height() - 2 * kPlotMargin;
-    holder->resize(side, side);
+    const int side = controlColumn->height() - 2 * kPlotMargin;
+    plotHolder->resize(side, side);
     // Centred in the space right of the column; a half pixel goes to the even side.
-    const int left = static_cast<int>(std::nearbyint((width() - column->width() - side) / 2.0)) +
-                     column->width();
-    holder->move(left, toolBarTop - column->height() + kPlotMargin);
-    ui->PlotGrid1->setGeometry(holder->rect());
+    const int left =
+        static_cast<int>(std::nearbyint((width() - controlColumn->width() - side) / 2.0)) +
+        controlColumn->width();
+    plotHolder->move(left, toolBarTop - controlColumn->height() + kPlotMargin);
+    plot->setGeometry(plotHolder->rect());
 
-    UpdateDiagram();
+    updateDiagram();
 }
 
-void LorentzScreen::ForwardLorentzDrawColumnCell(QPainter* Canvas, FloatColumn* Column,
-                                                 const QRectF& Bounds, int Row,
-                                                 const QString& Value, QStyle::State State)
+void LorentzScreen::drawMatrixCell(QPainter* canvas, FloatColumn* column, const QRectF& bounds,
+                                   int row, const QString& value, QStyle::State state)
 {
-    Canvas->fillRect(Bounds, QColor::fromRgba(kBisque));
-    Column->DefaultDrawCell(Canvas, Bounds, Row, Value, State);
+    canvas->fillRect(bounds, QColor::fromRgba(kBisque));
+    column->DefaultDrawCell(canvas, bounds, row, value, state);
 }

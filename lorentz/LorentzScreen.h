@@ -4,12 +4,21 @@
 #include "toolkit/SimulationFrame.h"
 
 #include <QStyle>
+#include <array>
 #include <memory>
 
 class CursorService;
 class FloatColumn;
+class PlotGrid;
 class PlotLabel;
+class QFrame;
+class QLabel;
+class QLineEdit;
 class QPainter;
+class QToolButton;
+class SelectionPoint;
+class StringGrid;
+class TrackBar;
 
 namespace Ui
 {
@@ -30,28 +39,68 @@ public:
     // What the screen shows, as the last step left it.
     const lorentz::LorentzState& state() const { return state_; }
 
-public Q_SLOTS:
-    void TrackBar3Tracking();
-    void SP1Track(float& X, float& Y);
-    void SP3Track(float& X, float& Y);
-    void SpeedButton5Click();
-    void SpeedButton1Click();
-    void FrameResized();
-    void ForwardLorentzDrawColumnCell(QPainter* Canvas, FloatColumn* Column, const QRectF& Bounds,
-                                      int Row, const QString& Value, QStyle::State State);
-    void PlotGrid1Paint(QPainter* Canvas, const QRectF& ARect);
-    void SP1Describe(QString& Text);
-    void SP3Describe(QString& Text);
-    void PlotGrid1Describe(QString& Text);
+private Q_SLOTS:
+    void changeVelocity();
+    void toggleMatrices();
+    void showExplanation();
+    void layOut();
+    void drawMovingFrameLines(QPainter* canvas, const QRectF& bounds);
+    void drawMatrixCell(QPainter* canvas, FloatColumn* column, const QRectF& bounds, int row,
+                        const QString& value, QStyle::State state);
 
 protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void CreateDiagramLabels();
-    void InitializeFrame();
-    void UpdateDiagram();
+    enum class EventName { P, Q };
+
+    // The readouts of one event, in S and in S'.
+    struct EventReadouts {
+        QLineEdit* ct = nullptr;
+        QLineEdit* x = nullptr;
+        QLineEdit* ctPrime = nullptr;
+        QLineEdit* xPrime = nullptr;
+    };
+
+    // The readouts of one pair's interval and its classification.
+    struct IntervalReadouts {
+        QLineEdit* inS = nullptr;
+        QLineEdit* inSPrime = nullptr;
+        QLabel* kind = nullptr;
+    };
+
+    // The diagram's texts, painted by the plot grid.
+    struct DiagramLabels {
+        PlotLabel* originName = nullptr;
+        PlotLabel* pName = nullptr;
+        PlotLabel* qName = nullptr;
+        PlotLabel* ctAxisName = nullptr;
+        PlotLabel* xAxisName = nullptr;
+        PlotLabel* xUnitMark = nullptr;
+        PlotLabel* ctUnitMark = nullptr;
+        PlotLabel* restFrameName = nullptr;
+        PlotLabel* movingFrameName = nullptr;
+        PlotLabel* ctPrimeAxisName = nullptr;
+        PlotLabel* xPrimeAxisName = nullptr;
+        PlotLabel* xPrime1Name = nullptr;
+        PlotLabel* xPrime2Name = nullptr;
+        PlotLabel* ctPrime1Name = nullptr;
+        PlotLabel* ctPrime2Name = nullptr;
+        PlotLabel* lightForwardName = nullptr;
+        PlotLabel* lightBackwardName = nullptr;
+        PlotLabel* futureName = nullptr;
+        PlotLabel* pastName = nullptr;
+        PlotLabel* elsewhereLeftName = nullptr;
+        PlotLabel* elsewhereRightName = nullptr;
+    };
+
+    void createDiagramLabels();
+    void showStartState();
+    QPointF placeEvent(EventName name, const QPointF& proposed);
+    void updateDiagram();
+    QString eventInWords(const EventReadouts& event) const;
+    QString diagramInWords() const;
 
     std::unique_ptr<Ui::LorentzScreen> ui;
     lorentz::LorentzState state_;
@@ -59,26 +108,34 @@ private:
     // application has set is not reset.
     std::shared_ptr<CursorService> cursorService_;
 
-    // The diagram's labels, painted by the plot grid.
-    PlotLabel* Label1 = nullptr;
-    PlotLabel* Label2 = nullptr;
-    PlotLabel* Label15 = nullptr;
-    PlotLabel* Label19 = nullptr;
-    PlotLabel* Label20 = nullptr;
-    PlotLabel* Label24 = nullptr;
-    PlotLabel* Label25 = nullptr;
-    PlotLabel* Label27 = nullptr;
-    PlotLabel* Label28 = nullptr;
-    PlotLabel* Label30 = nullptr;
-    PlotLabel* Label31 = nullptr;
-    PlotLabel* Label32 = nullptr;
-    PlotLabel* Label33 = nullptr;
-    PlotLabel* Label34 = nullptr;
-    PlotLabel* Label35 = nullptr;
-    PlotLabel* Label36 = nullptr;
-    PlotLabel* Label46 = nullptr;
-    PlotLabel* Label58 = nullptr;
-    PlotLabel* Label59 = nullptr;
-    PlotLabel* Label79 = nullptr;
-    PlotLabel* Label90 = nullptr;
+    // The widgets by role, bound to the layout's named widgets right after setupUi.
+    TrackBar* velocitySlider = nullptr;
+    QLineEdit* speedText = nullptr;
+    QLineEdit* gammaText = nullptr;
+    QLineEdit* betaText = nullptr;
+    EventReadouts eventP;
+    EventReadouts eventQ;
+    IntervalReadouts intervalPO;
+    IntervalReadouts intervalQO;
+    IntervalReadouts intervalPQ;
+    StringGrid* forwardSymbols = nullptr;
+    StringGrid* backwardSymbols = nullptr;
+    StringGrid* forwardMatrix = nullptr;
+    StringGrid* backwardMatrix = nullptr;
+    QWidget* matricesPanel = nullptr;
+    QFrame* toolBar = nullptr;
+    QToolButton* matricesButton = nullptr;
+    QToolButton* informationButton = nullptr;
+    QWidget* controlColumn = nullptr;
+    QWidget* plotHolder = nullptr;
+    PlotGrid* plot = nullptr;
+    SelectionPoint* originMarker = nullptr;
+    SelectionPoint* markerP = nullptr;
+    SelectionPoint* markerQ = nullptr;
+    // Where the lines x' = 0, 1, 2 leave the plot's top edge, and where the lines
+    // ct' = 0, 1, 2 meet the edge S' moves towards; hidden, they only anchor the drawing.
+    std::array<SelectionPoint*, 3> xPrimeLineTops{};
+    std::array<SelectionPoint*, 3> ctPrimeLineEnds{};
+    std::array<QWidget*, 2> lightLines{};
+    DiagramLabels labels;
 };
