@@ -28,12 +28,12 @@ double ResidentMegabytes()
 void OpenAndLeaveBoth(MainWindow& form, int cycles)
 {
     for (int cycle = 0; cycle < cycles; ++cycle) {
-        form.ListBoxItem23Click();
+        form.openLorentzScreen();
         QCoreApplication::processEvents();
-        form.SpeedButton2Click();
-        form.ListBoxItem24Click();
+        form.goHome();
+        form.openMomentumScreen();
         QCoreApplication::processEvents();
-        form.SpeedButton2Click();
+        form.goHome();
         // Deferred deletions and repaints settle as they would between user actions.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();

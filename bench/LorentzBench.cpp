@@ -54,7 +54,7 @@ void RunLorentzBenchmarks(FigureSink& sink)
     MainWindow window;
     window.resize(1280, 800);
     window.show();
-    window.ListBoxItem23Click();
+    window.openLorentzScreen();
     QApplication::processEvents();
     QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
     window.render(&image);

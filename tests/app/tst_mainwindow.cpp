@@ -265,7 +265,7 @@ private Q_SLOTS:
 
     void backWithoutFrameOnlyRestoresHome()
     {
-        form->SpeedButton2Click();
+        form->goHome();
         VerifyScreen(Screen::Home);
         QCOMPARE(Find<QLabel>("Label1")->text(),
                  QStringLiteral("Veltrano - Special Relativity - Home"));
@@ -291,7 +291,7 @@ private Q_SLOTS:
         VerifyScreen(Screen::Simulation);
 
         // While a simulation is open the window's information button does nothing.
-        form->SpeedButton1Click();
+        form->showInformation();
         VerifyScreen(Screen::Simulation);
     }
 
