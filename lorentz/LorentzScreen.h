@@ -118,6 +118,8 @@ private:
     IntervalReadouts intervalPO;
     IntervalReadouts intervalQO;
     IntervalReadouts intervalPQ;
+    // The symbolic matrices; their cells, in the layout, write gamma with the Latin letter
+    // ɣ, as the matrices are written.
     StringGrid* forwardSymbols = nullptr;
     StringGrid* backwardSymbols = nullptr;
     StringGrid* forwardMatrix = nullptr;

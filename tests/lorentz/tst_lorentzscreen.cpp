@@ -613,6 +613,38 @@ private Q_SLOTS:
         QVERIFY(Find<QGroupBox>("GroupBox3")->isVisible());
         VerifyAt(At("SP1"), QPointF(144, 244));
     }
+
+    // Each screen keeps its own velocity and events: a second window's screen, sped up and
+    // with P moved, leaves the first one's figures alone, and the first goes on from its
+    // own events.
+    void screensKeepTheirOwnState()
+    {
+        MainWindow other;
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        auto* menu = other.findChild<QListWidget*>(QStringLiteral("ListBox2"));
+        QTest::mouseClick(menu->viewport(), Qt::LeftButton, {},
+                          menu->visualItemRect(menu->item(kLorentzRow)).center());
+        SimulationFrame* second = other.currentSimulation();
+        QVERIFY(second);
+        QTest::keyClick(FindComponent<TrackBar>(second, "TrackBar3"), Qt::Key_End);
+        QTest::keyClick(FindComponent<SelectionPoint>(second, "SP1"), Qt::Key_Right,
+                        Qt::ShiftModifier);
+        QCOMPARE(FindComponent<QLineEdit>(second, "Edit4")->text(), QStringLiteral(" v = 0.99 c"));
+        QCOMPARE(FindComponent<QLineEdit>(second, "Edit5")->text(), QStringLiteral("-1.90"));
+
+        QCOMPARE(Shown("Edit4"), QStringLiteral(" v = 0.20 c"));
+        QCOMPARE(Shown("Edit5"), QStringLiteral("-2.00"));
+        QTest::keyClick(Slider(), Qt::Key_Right);
+        QCOMPARE(Shown("Edit4"), QStringLiteral(" v = 0.21 c"));
+        QCOMPARE(Lorentz()->state().eventP.x, -2.0);
+        QCOMPARE(Lorentz()->state().eventP.ct, 1.0);
+        // The interval from O is the same in both frames only if S' is computed from
+        // this screen's P.
+        QCOMPARE(Shown("Edit30"), QStringLiteral("3.00"));
+        QCOMPARE(Shown("Edit31"), QStringLiteral("3.00"));
+        QCOMPARE(FindComponent<QLineEdit>(second, "Edit4")->text(), QStringLiteral(" v = 0.99 c"));
+    }
 };
 
 QTEST_MAIN(LorentzScreenTest)
