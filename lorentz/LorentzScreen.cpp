@@ -257,7 +257,7 @@ void LorentzScreen::createDiagramLabels()
 
 void LorentzScreen::showStartState()
 {
-    // Drawn first, the light lines lie under the axes and the events.
+    // The light lines lie under the markers of the events they pass through.
     for (QWidget* line : lightLines)
         line->lower();
 
