@@ -1,6 +1,6 @@
 #include "bench/LifecycleBench.h"
 
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -25,15 +25,15 @@ double ResidentMegabytes()
     return 0.0;
 }
 
-void OpenAndLeaveBoth(TForm1& form, int cycles)
+void OpenAndLeaveBoth(MainWindow& form, int cycles)
 {
     for (int cycle = 0; cycle < cycles; ++cycle) {
-        form.ListBoxItem23Click();
+        form.openLorentzScreen();
         QCoreApplication::processEvents();
-        form.SpeedButton2Click();
-        form.ListBoxItem24Click();
+        form.goHome();
+        form.openMomentumScreen();
         QCoreApplication::processEvents();
-        form.SpeedButton2Click();
+        form.goHome();
         // Deferred deletions and repaints settle as they would between user actions.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
@@ -44,7 +44,7 @@ void OpenAndLeaveBoth(TForm1& form, int cycles)
 
 void RunLifecycleBenchmarks(FigureSink& sink)
 {
-    TForm1 form;
+    MainWindow form;
     form.show();
     (void)QTest::qWaitForWindowExposed(&form);
     // Caches (fonts, glyphs, style pixmaps) fill during the first openings; the figure is

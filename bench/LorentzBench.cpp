@@ -1,6 +1,6 @@
 #include "bench/LorentzBench.h"
 
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 #include "toolkit/SelectionPoint.h"
 #include "toolkit/TrackBar.h"
 
@@ -51,10 +51,10 @@ void SendMouse(QWidget* widget, QEvent::Type type, const QPointF& local)
 
 void RunLorentzBenchmarks(FigureSink& sink)
 {
-    TForm1 window;
+    MainWindow window;
     window.resize(1280, 800);
     window.show();
-    window.ListBoxItem23Click();
+    window.openLorentzScreen();
     QApplication::processEvents();
     QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
     window.render(&image);

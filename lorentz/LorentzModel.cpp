@@ -4,21 +4,8 @@
 
 #include <cmath>
 
-namespace uSRLorentztransformations
+namespace lorentz
 {
-
-double Beta = 0.0;
-double Gamma = 1.0;
-TransformMatrix ForwardTransform{};
-double TransformDeterminant = 1.0;
-TransformMatrix BackwardTransform{};
-SpacetimeEvent EventP;
-SpacetimeEvent EventQ;
-SpacetimeEvent EventPPrime;
-SpacetimeEvent EventQPrime;
-PixelPoint Origin;
-PixelPoint XPrimeFoot1;
-PixelPoint XPrimeFoot2;
 
 namespace
 {
@@ -50,40 +37,40 @@ std::string Shown(Extended interval)
 
 } // namespace
 
-void StoreStartEvents()
+void StoreStartEvents(LorentzState& state)
 {
-    EventP = {1.0, -2.0};
-    EventQ = {2.0, -1.0};
+    state.eventP = {1.0, -2.0};
+    state.eventQ = {2.0, -1.0};
 }
 
-void VelocityStep(float sliderValue)
+void VelocityStep(LorentzState& state, float sliderValue)
 {
-    Beta = static_cast<double>(RoundToDecimals(sliderValue, 2));
-    const Extended beta = Beta;
-    Gamma = static_cast<double>(1.0L / std::sqrt(1.0L - beta * beta));
-    const Extended gamma = Gamma;
+    state.beta = static_cast<double>(RoundToDecimals(sliderValue, 2));
+    const Extended beta = state.beta;
+    state.gamma = static_cast<double>(1.0L / std::sqrt(1.0L - beta * beta));
+    const Extended gamma = state.gamma;
 
-    TransformMatrix& m = ForwardTransform;
-    m[0][0] = Gamma;
+    TransformMatrix& m = state.forward;
+    m[0][0] = state.gamma;
     m[0][1] = static_cast<double>(-beta * gamma);
     m[1][0] = static_cast<double>(-beta * gamma);
-    m[1][1] = Gamma;
+    m[1][1] = state.gamma;
     // Taken from the entries rather than assumed to be 1, so the inverse stays the exact
     // inverse of the rounded entries.
-    TransformDeterminant =
+    state.determinant =
         static_cast<double>(Extended(m[0][0]) * m[1][1] - Extended(m[1][0]) * m[0][1]);
-    const Extended d = TransformDeterminant;
-    TransformMatrix& inverse = BackwardTransform;
+    const Extended d = state.determinant;
+    TransformMatrix& inverse = state.backward;
     inverse[0][0] = static_cast<double>(m[1][1] / d);
     inverse[0][1] = static_cast<double>(-m[0][1] / d);
     inverse[1][0] = static_cast<double>(-m[1][0] / d);
     inverse[1][1] = static_cast<double>(m[0][0] / d);
 }
 
-void EventStep()
+void EventStep(LorentzState& state)
 {
-    EventPPrime = Transformed(ForwardTransform, EventP);
-    EventQPrime = Transformed(ForwardTransform, EventQ);
+    state.eventPPrime = Transformed(state.forward, state.eventP);
+    state.eventQPrime = Transformed(state.forward, state.eventQ);
 }
 
 long double IntervalFromOrigin(const SpacetimeEvent& event)
@@ -110,21 +97,21 @@ std::string ClassifyShownInterval(const std::string& shownInS)
     return "Light-like";
 }
 
-IntervalReadout IntervalStep(IntervalPair pair)
+IntervalReadout IntervalStep(const LorentzState& state, IntervalPair pair)
 {
     IntervalReadout readout;
     switch (pair) {
     case IntervalPair::PO:
-        readout.inS = Shown(IntervalFromOrigin(EventP));
-        readout.inSPrime = Shown(IntervalFromOrigin(EventPPrime));
+        readout.inS = Shown(IntervalFromOrigin(state.eventP));
+        readout.inSPrime = Shown(IntervalFromOrigin(state.eventPPrime));
         break;
     case IntervalPair::QO:
-        readout.inS = Shown(IntervalFromOrigin(EventQ));
-        readout.inSPrime = Shown(IntervalFromOrigin(EventQPrime));
+        readout.inS = Shown(IntervalFromOrigin(state.eventQ));
+        readout.inSPrime = Shown(IntervalFromOrigin(state.eventQPrime));
         break;
     case IntervalPair::PQ:
-        readout.inS = Shown(IntervalBetween(EventP, EventQ));
-        readout.inSPrime = Shown(IntervalBetween(EventPPrime, EventQPrime));
+        readout.inS = Shown(IntervalBetween(state.eventP, state.eventQ));
+        readout.inSPrime = Shown(IntervalBetween(state.eventPPrime, state.eventQPrime));
         break;
     }
     readout.kind = ClassifyShownInterval(readout.inS);
@@ -137,20 +124,20 @@ PixelPoint EventToPixel(const SpacetimeEvent& event, PixelPoint origin, float fr
             static_cast<float>(Extended(origin.Y) - Extended(event.ct) * frequency)};
 }
 
-PixelPoint MovingFramePointToPixel(long double xPrime, long double ctPrime, PixelPoint origin,
-                                   float frequency)
+PixelPoint MovingFramePointToPixel(const LorentzState& state, long double xPrime,
+                                   long double ctPrime, PixelPoint origin, float frequency)
 {
-    const TransformMatrix& inverse = BackwardTransform;
+    const TransformMatrix& inverse = state.backward;
     const float x = static_cast<float>(inverse[0][0] * xPrime + inverse[1][0] * ctPrime);
     const float ct = static_cast<float>(inverse[0][1] * xPrime + inverse[1][1] * ctPrime);
     return {static_cast<float>(Extended(origin.X) + Extended(x) * frequency),
             static_cast<float>(Extended(origin.Y) - Extended(ct) * frequency)};
 }
 
-SpacetimeEvent PlaceDraggedEvent(float& X, float& Y, PixelPoint origin, float frequency)
+PlacedEvent PlaceDraggedEvent(PixelPoint proposed, PixelPoint origin, float frequency)
 {
-    double x = static_cast<double>((Extended(X) - origin.X) / frequency);
-    double ct = static_cast<double>(-(Extended(Y) - origin.Y) / frequency);
+    double x = static_cast<double>((Extended(proposed.X) - origin.X) / frequency);
+    double ct = static_cast<double>(-(Extended(proposed.Y) - origin.Y) / frequency);
     x = RoundedToHundredths(x);
     ct = RoundedToHundredths(ct);
 
@@ -164,9 +151,9 @@ SpacetimeEvent PlaceDraggedEvent(float& X, float& Y, PixelPoint origin, float fr
     else if (std::fabs(Extended(ct) + x) <= kSnapTolerance)
         ct = -x;
 
-    X = static_cast<float>(Extended(x) * frequency + origin.X);
-    Y = static_cast<float>(Extended(origin.Y) - Extended(ct) * frequency);
-    return {ct, x};
+    const PixelPoint landing{static_cast<float>(Extended(x) * frequency + origin.X),
+                             static_cast<float>(Extended(origin.Y) - Extended(ct) * frequency)};
+    return {{ct, x}, landing};
 }
 
-} // namespace uSRLorentztransformations
+} // namespace lorentz

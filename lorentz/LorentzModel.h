@@ -3,14 +3,14 @@
 // The physics of the Lorentz transformation screen in one space dimension with c = 1: ct
 // and x share the diagram's unit. Plain C++ so that it can be tested without a window.
 //
-// The state is module-level because every handler of the screen shares it; each new
-// screen sets it afresh. Values are stored as doubles but computed in long double, the
+// The screen owns one LorentzState and hands it to these functions, so two screens never
+// see each other's events. Values are stored as doubles but computed in long double, the
 // 80-bit extended type, so the readouts agree digit for digit with the extended results.
 
 #include <array>
 #include <string>
 
-namespace uSRLorentztransformations
+namespace lorentz
 {
 
 // An event as (ct, x) in one frame.
@@ -29,30 +29,35 @@ struct PixelPoint {
     float Y = 0.0f;
 };
 
-extern double Beta;  // v/c of S' relative to S, a multiple of 0.01 in [-0.99, 0.99]
-extern double Gamma; // Lorentz factor
-extern TransformMatrix ForwardTransform;  // S -> S'
-extern double TransformDeterminant;       // of ForwardTransform, 1 up to rounding
-extern TransformMatrix BackwardTransform; // S' -> S
-extern SpacetimeEvent EventP;
-extern SpacetimeEvent EventQ;
-extern SpacetimeEvent EventPPrime; // never set by input: recomputed by EventStep
-extern SpacetimeEvent EventQPrime;
+// Everything the screen shows, as the last step left it. A new screen starts from a new
+// state; the doubles are stored where the steps store them, since the last digits of the
+// readouts depend on where an extended result is rounded.
+struct LorentzState {
+    double beta = 0.0;          // v/c of S' relative to S, a multiple of 0.01 in [-0.99, 0.99]
+    double gamma = 1.0;         // Lorentz factor
+    TransformMatrix forward{};  // S -> S'
+    double determinant = 1.0;   // of forward, 1 up to rounding
+    TransformMatrix backward{}; // S' -> S
+    SpacetimeEvent eventP;
+    SpacetimeEvent eventQ;
+    SpacetimeEvent eventPPrime; // never set by input: recomputed by EventStep
+    SpacetimeEvent eventQPrime;
 
-// Diagram positions rewritten by every diagram update.
-extern PixelPoint Origin;      // pixel position of O, the centre of the plot
-extern PixelPoint XPrimeFoot1; // the S' event x' = k, ct' = 0 (k = 1 for Beta >= 0, else -1)
-extern PixelPoint XPrimeFoot2; // the S' event x' = 2k, ct' = 0
+    // Diagram positions rewritten by every diagram update.
+    PixelPoint origin;      // pixel position of O, the centre of the plot
+    PixelPoint xPrimeFoot1; // the S' event x' = k, ct' = 0 (k = 1 for beta >= 0, else -1)
+    PixelPoint xPrimeFoot2; // the S' event x' = 2k, ct' = 0
+};
 
 // The events every new screen starts with: P = (ct 1, x -2), Q = (ct 2, x -1).
-void StoreStartEvents();
+void StoreStartEvents(LorentzState& state);
 
-// Beta from the slider's single-precision value rounded to hundredths, then Gamma and
+// beta from the slider's single-precision value rounded to hundredths, then gamma and
 // both matrices.
-void VelocityStep(float sliderValue);
+void VelocityStep(LorentzState& state, float sliderValue);
 
-// EventPPrime and EventQPrime from the events and ForwardTransform, P first.
-void EventStep();
+// eventPPrime and eventQPrime from the events and the forward matrix, P first.
+void EventStep(LorentzState& state);
 
 // The spacetime interval -(c dt)^2 + dx^2 between an event and O, and between two events.
 long double IntervalFromOrigin(const SpacetimeEvent& event);
@@ -72,20 +77,26 @@ struct IntervalReadout {
 // pair shown as "0.00" is light-like even when its exact interval is not zero.
 std::string ClassifyShownInterval(const std::string& shownInS);
 
-// Both readouts and the classification of one pair, from the current events.
-IntervalReadout IntervalStep(IntervalPair pair);
+// Both readouts and the classification of one pair, from the state's events.
+IntervalReadout IntervalStep(const LorentzState& state, IntervalPair pair);
 
 // Pixels per diagram unit is `frequency`; O is the origin's pixel position.
 PixelPoint EventToPixel(const SpacetimeEvent& event, PixelPoint origin, float frequency);
 
-// The S position of the S' event (x', ct'), each coordinate rounded to single precision,
-// mapped to pixels.
-PixelPoint MovingFramePointToPixel(long double xPrime, long double ctPrime, PixelPoint origin,
-                                   float frequency);
+// The S position of the S' event (x', ct') under the state's backward matrix, each
+// coordinate rounded to single precision, mapped to pixels.
+PixelPoint MovingFramePointToPixel(const LorentzState& state, long double xPrime,
+                                   long double ctPrime, PixelPoint origin, float frequency);
+
+// A dragged event and the pixel position its marker lands on.
+struct PlacedEvent {
+    SpacetimeEvent event;
+    PixelPoint pixel;
+};
 
 // Turns a proposed drag position into an event: coordinates rounded to hundredths (ties
-// to even), then snapped onto an axis or a light line within 0.06 units. X and Y are
-// handed back as the pixel position of the snapped event.
-SpacetimeEvent PlaceDraggedEvent(float& X, float& Y, PixelPoint origin, float frequency);
+// to even), then snapped onto an axis or a light line within 0.06 units; the marker lands
+// exactly on the snapped event.
+PlacedEvent PlaceDraggedEvent(PixelPoint proposed, PixelPoint origin, float frequency);
 
-} // namespace uSRLorentztransformations
+} // namespace lorentz

@@ -189,6 +189,22 @@ void StringGrid::setColumnHeaders(const QStringList& headers)
         columns_[i]->setHeader(headers[i]);
 }
 
+QStringList StringGrid::cellTexts() const
+{
+    QStringList texts;
+    for (int row = 0; row < rowCount(); ++row)
+        for (int column = 0; column < columns_.size(); ++column)
+            texts << Cells(column, row);
+    return texts;
+}
+
+void StringGrid::setCellTexts(const QStringList& texts)
+{
+    const auto columns = columns_.size();
+    for (qsizetype i = 0; columns > 0 && i < texts.size() && i / columns < rowCount(); ++i)
+        SetCells(static_cast<int>(i % columns), static_cast<int>(i / columns), texts[i]);
+}
+
 int StringGrid::decimalDigits() const
 {
     return columns_.isEmpty() ? 2 : columns_.first()->decimalDigits();

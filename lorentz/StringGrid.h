@@ -48,6 +48,7 @@ class StringGrid : public QTableWidget
     Q_OBJECT
     Q_PROPERTY(QStringList columnNames READ columnNames WRITE setColumnNames)
     Q_PROPERTY(QStringList columnHeaders READ columnHeaders WRITE setColumnHeaders)
+    Q_PROPERTY(QStringList cellTexts READ cellTexts WRITE setCellTexts)
     Q_PROPERTY(int decimalDigits READ decimalDigits WRITE setDecimalDigits)
     Q_PROPERTY(int cellPixelSize READ cellPixelSize WRITE setCellPixelSize)
     Q_PROPERTY(QColor cellTextColor READ cellTextColor WRITE setCellTextColor)
@@ -61,6 +62,9 @@ public:
     void setColumnNames(const QStringList& names);
     QStringList columnHeaders() const;
     void setColumnHeaders(const QStringList& headers);
+    // The cells' texts row by row, each row from its first column to its last.
+    QStringList cellTexts() const;
+    void setCellTexts(const QStringList& texts);
     // Decimals of every column.
     int decimalDigits() const;
     void setDecimalDigits(int digits);

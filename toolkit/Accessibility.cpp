@@ -127,7 +127,7 @@ SelectionPointAccessible::SelectionPointAccessible(SelectionPoint* point)
 QString SelectionPointAccessible::text(QAccessible::Text type) const
 {
     if (type == QAccessible::Value)
-        return static_cast<SelectionPoint*>(widget())->Describe();
+        return static_cast<SelectionPoint*>(widget())->description();
     return QAccessibleWidget::text(type);
 }
 
@@ -139,10 +139,10 @@ QString PlotGridAccessible::text(QAccessible::Text type) const
 {
     switch (type) {
     case QAccessible::Value:
-        return static_cast<PlotGrid*>(widget())->Describe();
+        return static_cast<PlotGrid*>(widget())->description();
     case QAccessible::Description: {
         const QString given = QAccessibleWidget::text(type);
-        return given.isEmpty() ? static_cast<PlotGrid*>(widget())->Describe() : given;
+        return given.isEmpty() ? static_cast<PlotGrid*>(widget())->description() : given;
     }
     default:
         return QAccessibleWidget::text(type);

@@ -40,7 +40,7 @@ private:
 };
 
 // A draggable point: its name says what it marks, its value where it is, as its screen
-// describes it through the point's `describe` handler.
+// describes it through the point's describer.
 class SelectionPointAccessible : public QAccessibleWidget
 {
 public:
@@ -50,7 +50,7 @@ public:
 };
 
 // A plot: its value and description are the text its screen gives through the grid's
-// `describe` handler, so a user who cannot see the plot can still read what it shows.
+// describer, so a user who cannot see the plot can still read what it shows.
 class PlotGridAccessible : public QAccessibleWidget
 {
 public:

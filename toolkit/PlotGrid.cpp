@@ -47,7 +47,7 @@ PlotLabel::~PlotLabel()
 void PlotLabel::Changed()
 {
     if (grid_)
-        grid_->Repaint();
+        grid_->requestRepaint();
 }
 
 void PlotLabel::TextChanged()
@@ -142,7 +142,7 @@ QRectF PlotLabel::BoundingRect() const
     return turned;
 }
 
-void PlotLabel::Paint(QPainter& painter) const
+void PlotLabel::drawOn(QPainter& painter) const
 {
     if (text_.isEmpty())
         return;
@@ -188,27 +188,27 @@ void PlotGrid::setFrequency(double frequency)
 {
     frequency_ = frequency;
     InvalidateLines();
-    Repaint();
+    requestRepaint();
 }
 
 void PlotGrid::setMarks(int marks)
 {
     marks_ = marks;
     InvalidateLines();
-    Repaint();
+    requestRepaint();
 }
 
 void PlotGrid::setLineColor(const QColor& color)
 {
     lineColor_ = color;
     InvalidateLines();
-    Repaint();
+    requestRepaint();
 }
 
 void PlotGrid::setOverflow(int pixels)
 {
     overflow_ = pixels;
-    Repaint();
+    requestRepaint();
 }
 
 void PlotGrid::AddLabel(PlotLabel* label)
@@ -219,27 +219,30 @@ void PlotGrid::AddLabel(PlotLabel* label)
 void PlotGrid::RemoveLabel(PlotLabel* label)
 {
     labels_.removeOne(label);
-    Repaint();
+    requestRepaint();
 }
 
-void PlotGrid::Repaint()
+void PlotGrid::requestRepaint()
 {
     update();
     SyncOverlay();
 }
 
-QString PlotGrid::Describe()
+void PlotGrid::setDescriber(Describer describer)
 {
-    QString text;
-    Q_EMIT describe(text);
-    return text;
+    describer_ = std::move(describer);
+}
+
+QString PlotGrid::description() const
+{
+    return describer_ ? describer_() : QString();
 }
 
 void PlotGrid::AnnounceChange()
 {
     if (!QAccessible::isActive())
         return;
-    const QString text = Describe();
+    const QString text = description();
     QAccessibleEvent described(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&described);
     AnnounceValueChange(this, text);
@@ -349,7 +352,7 @@ void PlotGrid::PaintOverlay(QPainter& painter)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     for (const PlotLabel* label : labels_)
-        label->Paint(painter);
+        label->drawOn(painter);
     painter.setClipRect(rect());
     // The grid's lines fill the pixel right of and below their coordinate; drawing the
     // handler's lines through pixel centres puts a line on a grid line exactly over it

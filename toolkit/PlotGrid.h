@@ -8,6 +8,7 @@
 #include <QSizeF>
 #include <QStaticText>
 #include <QWidget>
+#include <functional>
 
 class QPainter;
 class SelectionPoint;
@@ -59,7 +60,7 @@ public:
 
     // What the label covers, in the grid's pixels.
     QRectF BoundingRect() const;
-    void Paint(QPainter& painter) const;
+    void drawOn(QPainter& painter) const;
 
 private:
     friend class PlotGrid;
@@ -114,10 +115,14 @@ public:
     const QList<PlotLabel*>& Labels() const { return labels_; }
 
     // Asks for the grid, its labels and the handler's drawing to be painted again.
-    void Repaint();
+    void requestRepaint();
 
-    // What the plot shows, in words, as the `describe` handler gives it; empty without one.
-    QString Describe();
+    // Gives what the plot shows, in words, from what its screen shows beside the plot;
+    // asked whenever assistive technology wants to know.
+    using Describer = std::function<QString()>;
+    void setDescriber(Describer describer);
+    // The describer's words; empty without one.
+    QString description() const;
     // Tells a listening screen reader that what the plot shows has changed. Screens call
     // it once after redrawing their plot, not for every element they move.
     void AnnounceChange();
@@ -126,9 +131,6 @@ Q_SIGNALS:
     // Raised after the grid, its children and its labels have been painted. The painter
     // works in the grid's pixels and is clipped to the grid.
     void paint(QPainter* canvas, const QRectF& bounds);
-    // Raised when assistive technology asks what the plot shows; the handler writes it
-    // into `text` from what its screen shows beside the plot.
-    void describe(QString& text);
 
 protected:
     bool event(QEvent* event) override;
@@ -152,4 +154,5 @@ private:
     QList<PlotLabel*> labels_;
     QPointer<Overlay> overlay_;
     QPixmap lines_;
+    Describer describer_;
 };

@@ -56,17 +56,25 @@ void SelectionPoint::setPosition(const QPointF& position)
     // Labels that follow the point are painted by the grid.
     if (isVisible())
         if (auto* grid = qobject_cast<PlotGrid*>(parentWidget()))
-            grid->Repaint();
+            grid->requestRepaint();
     // Hidden points only anchor drawing; a screen reader has nothing to hear of them.
     if (QAccessible::isActive() && isVisible())
-        AnnounceValueChange(this, Describe());
+        AnnounceValueChange(this, description());
 }
 
-QString SelectionPoint::Describe()
+void SelectionPoint::setPlacement(Placement placement)
 {
-    QString text;
-    Q_EMIT describe(text);
-    return text;
+    placement_ = std::move(placement);
+}
+
+void SelectionPoint::setDescriber(Describer describer)
+{
+    describer_ = std::move(describer);
+}
+
+QString SelectionPoint::description() const
+{
+    return describer_ ? describer_() : QString();
 }
 
 // The widget is a small square round the grip; the grip's centre may lie between pixels,
@@ -117,10 +125,9 @@ QPointF SelectionPoint::InsideParent(QPointF proposed) const
 
 void SelectionPoint::Propose(const QPointF& proposed)
 {
-    float x = static_cast<float>(proposed.x());
-    float y = static_cast<float>(proposed.y());
-    Q_EMIT track(x, y);
-    setPosition(QPointF(x, y));
+    const QPointF single(static_cast<float>(proposed.x()), static_cast<float>(proposed.y()));
+    const QPointF landing = placement_ ? placement_(single) : single;
+    setPosition(QPointF(static_cast<float>(landing.x()), static_cast<float>(landing.y())));
 }
 
 void SelectionPoint::mousePressEvent(QMouseEvent* event)

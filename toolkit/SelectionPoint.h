@@ -2,18 +2,19 @@
 
 #include <QPointF>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 // A round grip marking a point of its parent, which the user can drag. Its position is
 // the grip's centre in the parent's pixels, kept as a real number so that a point can sit
-// between pixels. While the user drags it, `track` reports every proposed position,
-// already kept inside the parent; the handler may change it, and the grip then moves to
-// whatever the handler left. A disabled point cannot be dragged.
+// between pixels. While the user drags it, every proposed position, already kept inside
+// the parent, goes through the point's placement, which says where the grip lands (a
+// screen snaps its points there). A disabled point cannot be dragged.
 //
 // A keyboard user reaches the point with Tab and moves it with the arrow keys, `keyStep`
-// pixels a press and ten times that with Shift; each press proposes a position through
-// `track` exactly as a drag does. The point never takes focus from a click, so a mouse
-// user never sees its focus ring.
+// pixels a press and ten times that with Shift; each press proposes a position exactly as
+// a drag does. The point never takes focus from a click, so a mouse user never sees its
+// focus ring.
 class SelectionPoint : public QWidget
 {
     Q_OBJECT
@@ -31,17 +32,23 @@ public:
     double keyStep() const { return keyStep_; }
     void setKeyStep(double pixels);
 
-    // Where the point stands, in words, as the `describe` handler gives it; empty without one.
-    QString Describe();
+    // Where a proposed position lands. Proposals arrive rounded to single precision, the
+    // precision screens place their points in, and the landing is rounded so too. Without
+    // a placement the grip lands where it was proposed.
+    using Placement = std::function<QPointF(const QPointF& proposed)>;
+    void setPlacement(Placement placement);
+
+    // Gives where the point stands, in words, as its screen shows it; asked whenever
+    // assistive technology wants to know.
+    using Describer = std::function<QString()>;
+    void setDescriber(Describer describer);
+    // The describer's words; empty without one.
+    QString description() const;
 
     QSize sizeHint() const override;
 
 Q_SIGNALS:
-    void track(float& x, float& y);
     void positionChanged();
-    // Raised when assistive technology asks where the point stands; the handler writes it
-    // into `text` as its screen shows it.
-    void describe(QString& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -67,4 +74,6 @@ private:
     // a handler that snaps the point cannot hold it in place against the keys.
     std::optional<QPointF> keyPointer_;
     QPointF keyLanding_;
+    Placement placement_;
+    Describer describer_;
 };

@@ -12,10 +12,12 @@ class QStyleOptionSlider;
 class TrackBar : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(double value READ value WRITE setValue NOTIFY tracking)
+    // Declared in the order a form sets them, the order Designer saves them in: a value
+    // snaps to the range and step already in force.
     Q_PROPERTY(double minimum READ minimum WRITE setMinimum)
     Q_PROPERTY(double maximum READ maximum WRITE setMaximum)
     Q_PROPERTY(double frequency READ frequency WRITE setFrequency)
+    Q_PROPERTY(double value READ value WRITE setValue NOTIFY tracking)
 
 public:
     explicit TrackBar(QWidget* parent = nullptr);

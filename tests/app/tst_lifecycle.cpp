@@ -1,7 +1,7 @@
 // Opening and leaving a simulation many times must leave nothing behind: no frame, no
 // widget, no object of the window's tree. Under LeakSanitizer the same cycles prove that
 // no memory of the program's own is lost either.
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 #include "toolkit/SharedPaletteStyle.h"
 #include "toolkit/SimulationFrame.h"
 
@@ -17,7 +17,7 @@ class LifecycleTest : public QObject
 private:
     // The main window with the two controls every cycle uses: the menu and Back.
     struct Home {
-        TForm1 form;
+        MainWindow form;
         QListWidget* menu = form.findChild<QListWidget*>(QStringLiteral("ListBox2"));
         QToolButton* back = form.findChild<QToolButton*>(QStringLiteral("SpeedButton2"));
 
@@ -53,9 +53,9 @@ private Q_SLOTS:
         const auto widgetsBefore = QApplication::allWidgets().size();
         for (int cycle = 0; cycle < kCycles; ++cycle) {
             QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, entry);
-            QVERIFY(Unit1::CurrentSimulation != nullptr);
+            QVERIFY(home.form.currentSimulation() != nullptr);
             QTest::mouseClick(back, Qt::LeftButton);
-            QVERIFY(Unit1::CurrentSimulation == nullptr);
+            QVERIFY(home.form.currentSimulation() == nullptr);
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(home.form.findChildren<SimulationFrame*>().size(), 0);
@@ -83,7 +83,7 @@ private Q_SLOTS:
         const auto open = [&] {
             QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, entry);
             Opening opening;
-            for (QWidget* widget : Unit1::CurrentSimulation->findChildren<QWidget*>()) {
+            for (QWidget* widget : home.form.currentSimulation()->findChildren<QWidget*>()) {
                 if (const auto* style = qobject_cast<const SharedPaletteStyle*>(widget->style()))
                     opening.paletteKeys << style->Shared(widget->palette()).cacheKey();
                 else

@@ -1,4 +1,4 @@
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 #include "tests/support/Components.h"
 #include "tests/support/DocumentSink.h"
 #include "toolkit/OpenDocument.h"
@@ -25,7 +25,7 @@ class MainWindowTest : public QObject
 private:
     enum class Screen { Home, HomeWithInformation, Simulation };
 
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
     std::optional<DocumentSink> documents{std::in_place};
 
     template <typename T>
@@ -63,11 +63,11 @@ private:
         QCOMPARE(Find<QToolButton>("SpeedButton2")->isEnabled(), !home);
         const QList<SimulationFrame*> frames = FramesInHost();
         if (home) {
-            QVERIFY(Unit1::CurrentSimulation == nullptr);
+            QVERIFY(form->currentSimulation() == nullptr);
             QVERIFY(frames.isEmpty());
         } else {
             QCOMPARE(frames.size(), 1);
-            QCOMPARE(Unit1::CurrentSimulation, frames.first());
+            QCOMPARE(form->currentSimulation(), frames.first());
         }
         QCOMPARE(form->windowTitle(), QStringLiteral("Veltrano - Special Relativity"));
     }
@@ -77,7 +77,7 @@ private Q_SLOTS:
     {
         QTest::failOnWarning(QRegularExpression(QStringLiteral("QObject::connect")));
         documents->opened.clear();
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<MainWindow>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
@@ -213,7 +213,7 @@ private Q_SLOTS:
         ClickMenuRow(row);
         VerifyScreen(Screen::Simulation);
         QCOMPARE(Find<QLabel>("Label1")->text(), title);
-        QPointer<SimulationFrame> first = Unit1::CurrentSimulation;
+        QPointer<SimulationFrame> first = form->currentSimulation();
         QCOMPARE(first->objectName(), frameName);
         QCOMPARE(first->parentWidget(), HostPanel());
         QCOMPARE(first->geometry(), HostPanel()->rect());
@@ -246,8 +246,8 @@ private Q_SLOTS:
 
         ClickMenuRow(row);
         VerifyScreen(Screen::Simulation);
-        QVERIFY(Unit1::CurrentSimulation != nullptr);
-        QCOMPARE(Unit1::CurrentSimulation->objectName(), frameName);
+        QVERIFY(form->currentSimulation() != nullptr);
+        QCOMPARE(form->currentSimulation()->objectName(), frameName);
         Click("SpeedButton2");
         VerifyScreen(Screen::Home);
     }
@@ -265,7 +265,7 @@ private Q_SLOTS:
 
     void backWithoutFrameOnlyRestoresHome()
     {
-        form->SpeedButton2Click();
+        form->goHome();
         VerifyScreen(Screen::Home);
         QCOMPARE(Find<QLabel>("Label1")->text(),
                  QStringLiteral("Veltrano - Special Relativity - Home"));
@@ -291,7 +291,7 @@ private Q_SLOTS:
         VerifyScreen(Screen::Simulation);
 
         // While a simulation is open the window's information button does nothing.
-        form->SpeedButton1Click();
+        form->showInformation();
         VerifyScreen(Screen::Simulation);
     }
 
@@ -357,16 +357,16 @@ private Q_SLOTS:
         QCOMPARE(menu->currentRow(), 2);
         QTest::keyClick(menu, Qt::Key_Return);
         VerifyScreen(Screen::Simulation);
-        QCOMPARE(Unit1::CurrentSimulation->objectName(),
+        QCOMPARE(form->currentSimulation()->objectName(),
                  QStringLiteral("FrameRelativisticMomentum"));
         // The keyboard carries on inside the screen it opened.
         QVERIFY(QApplication::focusWidget());
-        QVERIFY(Unit1::CurrentSimulation->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(form->currentSimulation()->isAncestorOf(QApplication::focusWidget()));
 
         // Through the window, as the keyboard delivers it, so shortcuts are resolved.
         QTest::keyClick(form->windowHandle(), Qt::Key_Left, Qt::AltModifier);
         // A shortcut presses the button visibly before it clicks.
-        QTRY_VERIFY(Unit1::CurrentSimulation == nullptr);
+        QTRY_VERIFY(form->currentSimulation() == nullptr);
         VerifyScreen(Screen::Home);
 
         QToolButton* information = Find<QToolButton>("SpeedButton1");

@@ -2,7 +2,7 @@
 // checks what a user could see go wrong: more than one screen state, a frame left
 // behind, an empty or "NAN" readout, a chart marker that is not a single line, curves
 // with missing points, event coordinates or a velocity off their 0.01 grid.
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 #include "tests/support/DocumentSink.h"
 #include "toolkit/SimulationFrame.h"
 
@@ -35,7 +35,7 @@ private:
     // MONKEY_SECONDS change either bound.
     static constexpr int kSteps = 20000;
     static constexpr int kSeconds = 240;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
     QRandomGenerator random;
     DocumentSink sink;
     QString lastAction;
@@ -184,9 +184,9 @@ private:
         auto* host = form->findChild<QWidget*>(QStringLiteral("Panel3"));
         auto* information = form->findChild<QWidget*>(QStringLiteral("Panel2"));
         const bool onHome = home->isVisible() && host->isHidden() && frames.isEmpty() &&
-                            Unit1::CurrentSimulation == nullptr;
+                            form->currentSimulation() == nullptr;
         const bool inSimulation = home->isHidden() && host->isVisible() && frames.size() == 1 &&
-                                  Unit1::CurrentSimulation == frames.first() &&
+                                  form->currentSimulation() == frames.first() &&
                                   information->isHidden();
         if (onHome == inSimulation)
             return QStringLiteral("not exactly one screen state");
@@ -308,7 +308,7 @@ private Q_SLOTS:
                                 : kSeconds;
         QVERIFY2(steps > 0 && seconds > 0, "MONKEY_STEPS and MONKEY_SECONDS must be positive");
 
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<MainWindow>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         form->activateWindow();

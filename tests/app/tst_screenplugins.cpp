@@ -1,7 +1,7 @@
 // The momentum screen as every program of the build gets it: from its plugin, loaded when
 // the screen is first opened.
+#include "app/MainWindow.h"
 #include "app/ScreenPlugins.h"
-#include "app/Unit1.h"
 #include "toolkit/SharedPaletteStyle.h"
 #include "toolkit/SimulationFrame.h"
 
@@ -21,14 +21,14 @@ class ScreenPluginsTest : public QObject
         return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
     }
 
-    static void OpenRow(TForm1& form, int row)
+    static void OpenRow(MainWindow& form, int row)
     {
         auto* menu = form.findChild<QListWidget*>(QStringLiteral("ListBox2"));
         QTest::mouseClick(menu->viewport(), Qt::LeftButton, {},
                           menu->visualItemRect(menu->item(row)).center());
     }
 
-    static void Back(TForm1& form)
+    static void Back(MainWindow& form)
     {
         QTest::mouseClick(form.findChild<QToolButton*>(QStringLiteral("SpeedButton2")),
                           Qt::LeftButton);
@@ -58,13 +58,13 @@ private Q_SLOTS:
 
     void screenComesFromItsPluginOnFirstOpening()
     {
-        TForm1 form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QVERIFY(!Mapped("libQt6Charts"));
 
         OpenRow(form, 2);
-        SimulationFrame* momentum = Unit1::CurrentSimulation;
+        SimulationFrame* momentum = form.currentSimulation();
         QVERIFY(momentum != nullptr);
         QVERIFY(Mapped(ScreenPlugins::kMomentumScreen) && Mapped("libQt6Charts"));
         QCOMPARE(momentum->metaObject()->className(), "TFrameRelativisticMomentum");
@@ -74,12 +74,12 @@ private Q_SLOTS:
 
         // Screens from the plugin and from the program draw through one shared style.
         Back(form);
-        QVERIFY(Unit1::CurrentSimulation == nullptr);
+        QVERIFY(form.currentSimulation() == nullptr);
         OpenRow(form, 1);
-        QVERIFY(Unit1::CurrentSimulation != nullptr);
+        QVERIFY(form.currentSimulation() != nullptr);
         Back(form);
         OpenRow(form, 2);
-        QVERIFY(Unit1::CurrentSimulation != nullptr);
+        QVERIFY(form.currentSimulation() != nullptr);
         QCOMPARE(qApp->findChildren<SharedPaletteStyle*>().size(), 1);
         Back(form);
     }

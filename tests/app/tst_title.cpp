@@ -1,6 +1,6 @@
+#include "app/MainWindow.h"
 #include "app/TitleSpin.h"
 #include "app/TitleViewport.h"
-#include "app/Unit1.h"
 #include "tst_title_pixels.h"
 
 #include <QApplication>
@@ -42,7 +42,7 @@ class TitleTest : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
     QElapsedTimer sinceCreation; // started just before the window, so never ahead of the spin
 
     TitleViewport* Title() const
@@ -57,7 +57,7 @@ private:
     bool ShowWindowWithScene()
     {
         sinceCreation.start();
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<MainWindow>();
         form->show();
         if (!QTest::qWaitForWindowExposed(form.get()))
             return false;

@@ -1,5 +1,5 @@
+#include "app/MainWindow.h"
 #include "app/TitleViewport.h"
-#include "app/Unit1.h"
 #include "tst_title_pixels.h"
 
 #include <QListWidget>
@@ -17,7 +17,7 @@ class TitleWithoutOpenGLTest : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 
     TitleViewport* Title() const
     {
@@ -30,7 +30,7 @@ private:
 private Q_SLOTS:
     void init()
     {
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<MainWindow>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QTRY_VERIFY_WITH_TIMEOUT(Title()->hasScene(), 20000);

@@ -1,7 +1,7 @@
 // The Lorentz screen for a user without a mouse or without sight: everything here is done
 // with key presses through the window, and read back as a screen reader reads it.
 
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 #include "tests/support/Components.h"
 #include "toolkit/PlotGrid.h"
 #include "toolkit/SelectionPoint.h"
@@ -55,9 +55,9 @@ class LorentzAccessTest : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 
-    SimulationFrame* Frame() const { return Unit1::CurrentSimulation; }
+    SimulationFrame* Frame() const { return form->currentSimulation(); }
 
     template <typename T>
     T* Find(const char* name) const
@@ -153,7 +153,7 @@ private Q_SLOTS:
     void init()
     {
         QTest::failOnWarning(QRegularExpression(QStringLiteral("QObject::connect|No such slot")));
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<MainWindow>();
         form->show();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));

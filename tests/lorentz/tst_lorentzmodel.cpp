@@ -3,7 +3,7 @@
 #include <QTest>
 #include <cmath>
 
-using namespace uSRLorentztransformations;
+using namespace lorentz;
 
 namespace
 {
@@ -23,24 +23,32 @@ class LorentzModelTest : public QObject
 {
     Q_OBJECT
 
+private:
+    // A fresh state for every case, as a new screen starts with.
+    LorentzState state;
+
 private Q_SLOTS:
-    void init() { StoreStartEvents(); }
+    void init()
+    {
+        state = {};
+        StoreStartEvents(state);
+    }
 
     void startState()
     {
-        VelocityStep(0.2f);
-        EventStep();
-        QCOMPARE(Beta, 0.2);
-        COMPARE12(Gamma, 1.02062072616);
-        COMPARE12(EventPPrime.ct, 1.42886901662);
-        COMPARE12(EventPPrime.x, -2.24536559755);
-        COMPARE12(EventQPrime.ct, 2.24536559755);
-        COMPARE12(EventQPrime.x, -1.42886901662);
-        QCOMPARE(double(IntervalBetween(EventPPrime, EventQPrime)), 0.0);
+        VelocityStep(state, 0.2f);
+        EventStep(state);
+        QCOMPARE(state.beta, 0.2);
+        COMPARE12(state.gamma, 1.02062072616);
+        COMPARE12(state.eventPPrime.ct, 1.42886901662);
+        COMPARE12(state.eventPPrime.x, -2.24536559755);
+        COMPARE12(state.eventQPrime.ct, 2.24536559755);
+        COMPARE12(state.eventQPrime.x, -1.42886901662);
+        QCOMPARE(double(IntervalBetween(state.eventPPrime, state.eventQPrime)), 0.0);
 
-        const IntervalReadout po = IntervalStep(IntervalPair::PO);
-        const IntervalReadout qo = IntervalStep(IntervalPair::QO);
-        const IntervalReadout pq = IntervalStep(IntervalPair::PQ);
+        const IntervalReadout po = IntervalStep(state, IntervalPair::PO);
+        const IntervalReadout qo = IntervalStep(state, IntervalPair::QO);
+        const IntervalReadout pq = IntervalStep(state, IntervalPair::PQ);
         QCOMPARE(po.inS, std::string("3.00"));
         QCOMPARE(po.inSPrime, std::string("3.00"));
         QCOMPARE(po.kind, std::string("Space-like"));
@@ -70,29 +78,29 @@ private Q_SLOTS:
         QFETCH(double, beta);
         QFETCH(double, gamma);
         QFETCH(double, forwardOffDiagonal);
-        VelocityStep(slider);
-        QCOMPARE(Beta, beta);
-        COMPARE12(Gamma, gamma);
-        COMPARE12(ForwardTransform[0][0], gamma);
-        COMPARE12(ForwardTransform[1][1], gamma);
-        COMPARE12(ForwardTransform[0][1], forwardOffDiagonal);
-        COMPARE12(ForwardTransform[1][0], forwardOffDiagonal);
-        COMPARE12(BackwardTransform[0][0], gamma);
-        COMPARE12(BackwardTransform[0][1], -forwardOffDiagonal);
-        COMPARE12(BackwardTransform[1][0], -forwardOffDiagonal);
-        QVERIFY(std::fabs(TransformDeterminant - 1.0) < 1e-13);
+        VelocityStep(state, slider);
+        QCOMPARE(state.beta, beta);
+        COMPARE12(state.gamma, gamma);
+        COMPARE12(state.forward[0][0], gamma);
+        COMPARE12(state.forward[1][1], gamma);
+        COMPARE12(state.forward[0][1], forwardOffDiagonal);
+        COMPARE12(state.forward[1][0], forwardOffDiagonal);
+        COMPARE12(state.backward[0][0], gamma);
+        COMPARE12(state.backward[0][1], -forwardOffDiagonal);
+        COMPARE12(state.backward[1][0], -forwardOffDiagonal);
+        QVERIFY(std::fabs(state.determinant - 1.0) < 1e-13);
 
         // The inverse undoes the forward transformation.
-        EventStep();
-        const SpacetimeEvent back{double((long double)BackwardTransform[0][1] * EventPPrime.x +
-                                         (long double)BackwardTransform[1][1] * EventPPrime.ct),
-                                  double((long double)BackwardTransform[0][0] * EventPPrime.x +
-                                         (long double)BackwardTransform[1][0] * EventPPrime.ct)};
-        QVERIFY(std::fabs(back.ct - EventP.ct) < 1e-12);
-        QVERIFY(std::fabs(back.x - EventP.x) < 1e-12);
+        EventStep(state);
+        const SpacetimeEvent back{double((long double)state.backward[0][1] * state.eventPPrime.x +
+                                         (long double)state.backward[1][1] * state.eventPPrime.ct),
+                                  double((long double)state.backward[0][0] * state.eventPPrime.x +
+                                         (long double)state.backward[1][0] * state.eventPPrime.ct)};
+        QVERIFY(std::fabs(back.ct - state.eventP.ct) < 1e-12);
+        QVERIFY(std::fabs(back.x - state.eventP.x) < 1e-12);
         if (beta == 0.0) {
-            QCOMPARE(EventPPrime.ct, EventP.ct);
-            QCOMPARE(EventPPrime.x, EventP.x);
+            QCOMPARE(state.eventPPrime.ct, state.eventP.ct);
+            QCOMPARE(state.eventPPrime.x, state.eventP.x);
         }
     }
 
@@ -121,10 +129,10 @@ private Q_SLOTS:
         QFETCH(double, x);
         QFETCH(QString, shown);
         QFETCH(QString, kind);
-        VelocityStep(0.2f);
-        EventP = {ct, x};
-        EventStep();
-        const IntervalReadout readout = IntervalStep(IntervalPair::PO);
+        VelocityStep(state, 0.2f);
+        state.eventP = {ct, x};
+        EventStep(state);
+        const IntervalReadout readout = IntervalStep(state, IntervalPair::PO);
         QCOMPARE(QString::fromStdString(readout.inS), shown);
         QCOMPARE(QString::fromStdString(readout.kind), kind);
     }
@@ -156,15 +164,14 @@ private Q_SLOTS:
         QFETCH(double, ct);
         QFETCH(double, x);
         const PixelPoint origin{300.0f, 300.0f};
-        float X = origin.X + dx;
-        float Y = origin.Y + dy;
-        const SpacetimeEvent event = PlaceDraggedEvent(X, Y, origin, 100.0f);
-        QCOMPARE(event.ct, ct);
-        QCOMPARE(event.x, x);
-        // The marker is handed back exactly onto the snapped event.
-        const PixelPoint onEvent = EventToPixel(event, origin, 100.0f);
-        QCOMPARE(X, onEvent.X);
-        QCOMPARE(Y, onEvent.Y);
+        const PixelPoint proposed{origin.X + dx, origin.Y + dy};
+        const PlacedEvent placed = PlaceDraggedEvent(proposed, origin, 100.0f);
+        QCOMPARE(placed.event.ct, ct);
+        QCOMPARE(placed.event.x, x);
+        // The marker lands exactly on the snapped event.
+        const PixelPoint onEvent = EventToPixel(placed.event, origin, 100.0f);
+        QCOMPARE(placed.pixel.X, onEvent.X);
+        QCOMPARE(placed.pixel.Y, onEvent.Y);
     }
 };
 

@@ -2,8 +2,9 @@
 // under the pointer and the moves reach the point that grabbed the mouse.
 #define QTEST_QPA_MOUSE_HANDLING
 
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 #include "lorentz/LorentzModel.h"
+#include "lorentz/LorentzScreen.h"
 #include "lorentz/StringGrid.h"
 #include "tests/support/Components.h"
 #include "tests/support/DocumentSink.h"
@@ -46,10 +47,12 @@ class LorentzScreenTest : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
     DocumentSink sink;
 
-    SimulationFrame* Frame() const { return Unit1::CurrentSimulation; }
+    SimulationFrame* Frame() const { return form->currentSimulation(); }
+    // The open screen's state, for figures the screen draws but does not print.
+    const LorentzScreen* Lorentz() const { return qobject_cast<const LorentzScreen*>(Frame()); }
 
     template <typename T>
     T* Find(const char* name) const
@@ -171,7 +174,7 @@ private Q_SLOTS:
         // A handler the layout names but the screen lacks would only show as a warning.
         QTest::failOnWarning(QRegularExpression(QStringLiteral("QObject::connect|No such slot")));
         sink.opened.clear();
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<MainWindow>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         OpenScreen();
@@ -320,7 +323,7 @@ private Q_SLOTS:
         QCOMPARE(Shown("Edit34"), QStringLiteral("β = v/c =  0.21"));
         QTest::keyClick(Slider(), Qt::Key_PageDown);
         QCOMPARE(Shown("Edit4"), QStringLiteral(" v = 0.11 c"));
-        QCOMPARE(uSRLorentztransformations::Beta, 0.11);
+        QCOMPARE(Lorentz()->state().beta, 0.11);
     }
 
     // Offsets from O in screen pixels (y downward) where the mouse lets go of P.
@@ -463,10 +466,9 @@ private Q_SLOTS:
             VerifyAt(At(topNames[i]), tops[i], 0.01);
             VerifyAt(At(sideNames[i]), sides[i], 0.01);
         }
-        using uSRLorentztransformations::XPrimeFoot1;
-        using uSRLorentztransformations::XPrimeFoot2;
-        VerifyAt(QPointF(XPrimeFoot1.X, XPrimeFoot1.Y), feet[0], 0.01);
-        VerifyAt(QPointF(XPrimeFoot2.X, XPrimeFoot2.Y), feet[1], 0.01);
+        const lorentz::LorentzState& state = Lorentz()->state();
+        VerifyAt(QPointF(state.xPrimeFoot1.X, state.xPrimeFoot1.Y), feet[0], 0.01);
+        VerifyAt(QPointF(state.xPrimeFoot2.X, state.xPrimeFoot2.Y), feet[1], 0.01);
 
         // The S' labels stand beside their anchors, on the side away from the edge.
         const bool forward = beta >= 0;
@@ -610,6 +612,38 @@ private Q_SLOTS:
         QCOMPARE(Shown("Label113"), QStringLiteral("Space-like"));
         QVERIFY(Find<QGroupBox>("GroupBox3")->isVisible());
         VerifyAt(At("SP1"), QPointF(144, 244));
+    }
+
+    // Each screen keeps its own velocity and events: a second window's screen, sped up and
+    // with P moved, leaves the first one's figures alone, and the first goes on from its
+    // own events.
+    void screensKeepTheirOwnState()
+    {
+        MainWindow other;
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        auto* menu = other.findChild<QListWidget*>(QStringLiteral("ListBox2"));
+        QTest::mouseClick(menu->viewport(), Qt::LeftButton, {},
+                          menu->visualItemRect(menu->item(kLorentzRow)).center());
+        SimulationFrame* second = other.currentSimulation();
+        QVERIFY(second);
+        QTest::keyClick(FindComponent<TrackBar>(second, "TrackBar3"), Qt::Key_End);
+        QTest::keyClick(FindComponent<SelectionPoint>(second, "SP1"), Qt::Key_Right,
+                        Qt::ShiftModifier);
+        QCOMPARE(FindComponent<QLineEdit>(second, "Edit4")->text(), QStringLiteral(" v = 0.99 c"));
+        QCOMPARE(FindComponent<QLineEdit>(second, "Edit5")->text(), QStringLiteral("-1.90"));
+
+        QCOMPARE(Shown("Edit4"), QStringLiteral(" v = 0.20 c"));
+        QCOMPARE(Shown("Edit5"), QStringLiteral("-2.00"));
+        QTest::keyClick(Slider(), Qt::Key_Right);
+        QCOMPARE(Shown("Edit4"), QStringLiteral(" v = 0.21 c"));
+        QCOMPARE(Lorentz()->state().eventP.x, -2.0);
+        QCOMPARE(Lorentz()->state().eventP.ct, 1.0);
+        // The interval from O is the same in both frames only if S' is computed from
+        // this screen's P.
+        QCOMPARE(Shown("Edit30"), QStringLiteral("3.00"));
+        QCOMPARE(Shown("Edit31"), QStringLiteral("3.00"));
+        QCOMPARE(FindComponent<QLineEdit>(second, "Edit4")->text(), QStringLiteral(" v = 0.99 c"));
     }
 };
 

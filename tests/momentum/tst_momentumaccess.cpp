@@ -2,7 +2,7 @@
 // keys, walked with Tab and driven with arrow keys, and read through the accessibility
 // interfaces a screen reader uses.
 
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 #include "tests/support/Components.h"
 #include "toolkit/SimulationFrame.h"
 #include "toolkit/TrackBar.h"
@@ -36,7 +36,7 @@ class MomentumAccessTest : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
     QPointer<SimulationFrame> frame;
 
     template <typename T>
@@ -79,7 +79,7 @@ private:
             QTest::keyClick(menu, Qt::Key_Down);
         QCOMPARE(menu->currentRow(), kMomentumMenuRow);
         QTest::keyClick(menu, Qt::Key_Return);
-        frame = Unit1::CurrentSimulation;
+        frame = form->currentSimulation();
         QVERIFY(frame);
         QCOMPARE(frame->objectName(), QStringLiteral("FrameRelativisticMomentum"));
     }
@@ -87,7 +87,7 @@ private:
 private Q_SLOTS:
     void init()
     {
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<MainWindow>();
         form->show();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));

@@ -1,7 +1,7 @@
 // The momentum and energy screen, opened from the main window's menu and driven with
 // mouse clicks and keys, read back from its fields, charts and series.
 
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 #include "tests/support/DocumentSink.h"
 #include "tests/support/ScreenPixels.h"
 #include "toolkit/ChartBackgroundCache.h"
@@ -52,7 +52,7 @@ class MomentumScreenTest : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
     QPointer<SimulationFrame> frame;
     DocumentSink sink;
 
@@ -110,7 +110,7 @@ private:
         QListWidget* menu = form->findChild<QListWidget*>(QStringLiteral("ListBox2"));
         const QRect row = menu->visualItemRect(menu->item(kMomentumMenuRow));
         QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, row.center());
-        frame = Unit1::CurrentSimulation;
+        frame = form->currentSimulation();
         QVERIFY(frame);
         QCOMPARE(frame->objectName(), QStringLiteral("FrameRelativisticMomentum"));
     }
@@ -265,7 +265,7 @@ private Q_SLOTS:
         // A handler misspelt in the layout is only reported as a warning.
         QTest::failOnWarning(QRegularExpression(QStringLiteral("QObject::connect")));
         sink.opened.clear();
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<MainWindow>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         OpenScreen();

@@ -17,16 +17,15 @@ namespace
 {
 // Snaps a proposed position to multiples of 20 px in x, as a screen's handler snaps an
 // event onto an axis nearby.
-class SnappingHandler : public QObject
-{
-    Q_OBJECT
-public:
+struct SnappingPlacement {
     QList<QPointF> proposed;
-public Q_SLOTS:
-    void Track(float& x, float& y)
+
+    void Attach(SelectionPoint* point)
     {
-        proposed << QPointF(x, y);
-        x = std::round(x / 20.0f) * 20.0f;
+        point->setPlacement([this](const QPointF& at) {
+            proposed << at;
+            return QPointF(std::round(static_cast<float>(at.x()) / 20.0f) * 20.0f, at.y());
+        });
     }
 };
 } // namespace
@@ -138,8 +137,8 @@ private Q_SLOTS:
         plot.resize(200, 100);
         auto* point = new SelectionPoint(&plot);
         point->setPosition(QPointF(100, 50));
-        SnappingHandler handler;
-        connect(point, &SelectionPoint::track, &handler, &SnappingHandler::Track);
+        SnappingPlacement handler;
+        handler.Attach(point);
         plot.show();
         QVERIFY(QTest::qWaitForWindowExposed(&plot));
         for (int i = 0; i < presses; ++i)
@@ -156,8 +155,8 @@ private Q_SLOTS:
         plot.resize(200, 100);
         auto* point = new SelectionPoint(&plot);
         point->setPosition(QPointF(100, 50));
-        SnappingHandler handler;
-        connect(point, &SelectionPoint::track, &handler, &SnappingHandler::Track);
+        SnappingPlacement handler;
+        handler.Attach(point);
         QTest::keyClick(point, Qt::Key_Right, Qt::NoModifier);
         point->setPosition(QPointF(40, 20));
         QTest::keyClick(point, Qt::Key_Up, Qt::NoModifier);
@@ -215,7 +214,7 @@ private Q_SLOTS:
         QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Event P"));
         QCOMPARE(accessible->text(QAccessible::Value), QString());
         QString where = QStringLiteral("ct = 1.00, x = -2.00");
-        connect(point, &SelectionPoint::describe, point, [&](QString& text) { text = where; });
+        point->setDescriber([&] { return where; });
         QCOMPARE(accessible->text(QAccessible::Value), where);
         // Asked again, it reads what the screen shows now.
         where = QStringLiteral("ct = 1.00, x = -1.99");
@@ -227,7 +226,7 @@ private Q_SLOTS:
         PlotGrid plot;
         plot.setAccessibleName(QStringLiteral("Minkowski diagram"));
         QString shown = QStringLiteral("Velocity of S′: v = 0.20 c.");
-        connect(&plot, &PlotGrid::describe, &plot, [&](QString& text) { text = shown; });
+        plot.setDescriber([&] { return shown; });
         QAccessibleInterface* accessible = Accessible(&plot);
         QCOMPARE(accessible->role(), QAccessible::Chart);
         QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Minkowski diagram"));

@@ -1,20 +1,15 @@
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 
 #include "app/ScreenPlugins.h"
 #include "common/DisplayFormats.h"
-#include "lorentz/TFrameLorentztransformations.h"
+#include "lorentz/LorentzScreen.h"
 #include "toolkit/OpenDocument.h"
 #include "toolkit/ToolIcons.h"
-#include "ui_Unit1.h"
+#include "ui_MainWindow.h"
 
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLayout>
-
-namespace Unit1
-{
-SimulationFrame* CurrentSimulation = nullptr;
-} // namespace Unit1
 
 namespace
 {
@@ -97,113 +92,137 @@ void FocusFirstControl(QWidget* container)
     }
 }
 
-SimulationFrame* CreateLorentzFrame(QWidget* owner)
+SimulationFrame* CreateLorentzScreen(QWidget* owner)
 {
-    return new TFrameLorentztransformations(owner);
+    return new LorentzScreen(owner);
 }
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm1>())
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::MainWindow>())
 {
     // The icons live in this static library, whose resource initialiser the linker would
     // otherwise drop.
     Q_INIT_RESOURCE(icons);
     ui->setupUi(this);
+    // The layout names its widgets as the program's documentation does; the code reads
+    // them by role.
+    toolBar = ui->ToolBar1;
+    informationButton = ui->SpeedButton1;
+    backButton = ui->SpeedButton2;
+    titleText = ui->Label1;
+    home = ui->Panel1;
+    backdrop = ui->Rectangle1;
+    titleView = ui->Viewport3D1;
+    menuCaption = ui->Label11;
+    menu = ui->ListBox2;
+    host = ui->Panel3;
+    informationPanel = ui->Panel2;
+    informationText = ui->Memo1;
+    closeInformationButton = ui->SpeedButton3;
+    dutchTheoryButton = ui->SpeedButton13;
+    englishTheoryButton = ui->SpeedButton4;
+    contactButton = ui->SpeedButton5;
+
+    connect(backButton, &QToolButton::clicked, this, &MainWindow::goHome);
+    connect(informationButton, &QToolButton::clicked, this, &MainWindow::showInformation);
+    connect(closeInformationButton, &QToolButton::clicked, this, &MainWindow::closeInformation);
+    connect(dutchTheoryButton, &QToolButton::clicked, this, &MainWindow::openDutchTheory);
+    connect(englishTheoryButton, &QToolButton::clicked, this, &MainWindow::openEnglishTheory);
+    connect(contactButton, &QToolButton::clicked, this, &MainWindow::openContactPage);
+    connect(menu, &QListWidget::itemClicked, this, &MainWindow::openMenuEntry);
+
+    // The window opens on the home screen: no simulation, no information panel.
+    host->hide();
+    informationPanel->hide();
+
     setWindowIcon(ApplicationIcon());
 
-    ui->SpeedButton1->setIcon(MakeToolIcon(ToolIcon::Information));
-    ui->SpeedButton2->setIcon(MakeToolIcon(ToolIcon::Back));
-    ui->SpeedButton3->setIcon(MakeToolIcon(ToolIcon::Close));
-    for (QToolButton* button : {ui->SpeedButton1, ui->SpeedButton2, ui->SpeedButton3})
+    informationButton->setIcon(MakeToolIcon(ToolIcon::Information));
+    backButton->setIcon(MakeToolIcon(ToolIcon::Back));
+    closeInformationButton->setIcon(MakeToolIcon(ToolIcon::Close));
+    for (QToolButton* button : {informationButton, backButton, closeInformationButton})
         button->setIconSize(QSize(28, 28));
 
-    QPalette toolBarPalette = ui->ToolBar1->palette();
+    QPalette toolBarPalette = toolBar->palette();
     toolBarPalette.setColor(QPalette::Window, toolBarPalette.color(QPalette::Button));
-    ui->ToolBar1->setPalette(toolBarPalette);
+    toolBar->setPalette(toolBarPalette);
 
     // A disabled memo cannot be focused or edited; its text keeps the olive colour in
     // the disabled state so the information stays readable.
-    QPalette memoPalette = ui->Memo1->palette();
+    QPalette memoPalette = informationText->palette();
     memoPalette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x55, 0x6B, 0x2F));
-    ui->Memo1->setPalette(memoPalette);
-    ui->Memo1->setPlainText(InformationText());
+    informationText->setPalette(memoPalette);
+    informationText->setPlainText(InformationText());
 
-    for (int row = 0; row < ui->ListBox2->count(); ++row)
-        ui->ListBox2->item(row)->setSizeHint(QSize(0, kMenuRowHeight));
-    ui->ListBox2->installEventFilter(this);
+    for (int row = 0; row < menu->count(); ++row)
+        menu->item(row)->setSizeHint(QSize(0, kMenuRowHeight));
+    menu->installEventFilter(this);
 
-    FormCreate();
+    takeStartSize();
 }
 
-TForm1::~TForm1()
-{
-    // The frame is the window's child and goes with it; the reference must not outlive it.
-    Unit1::CurrentSimulation = nullptr;
-}
+MainWindow::~MainWindow() = default;
 
-void TForm1::FormCreate()
+void MainWindow::takeStartSize()
 {
     EstablishDisplayFormatSettings();
     resize(width(), kStartHeight);
     resize(kStartWidth, height());
-    ui->ListBox2->resize(kMenuWidth, ui->ListBox2->height());
-    ui->ListBox2->item(kMomentumRow)
-        ->setText(
-            QStringLiteral("   Relativistic Momentum and Energy - Energy versus Mass: E = mc²"));
+    menu->resize(kMenuWidth, menu->height());
 }
 
-void TForm1::resizeEvent(QResizeEvent* event)
+void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    AlignPanels();
-    FormResize();
+    alignPanels();
+    placeHomeContents();
 }
 
-void TForm1::AlignPanels()
+void MainWindow::alignPanels()
 {
     const int w = width();
     const int below = std::max(0, height() - kToolBarHeight);
-    ui->ToolBar1->setGeometry(0, 0, w, kToolBarHeight);
-    ui->SpeedButton1->move(w - ui->SpeedButton1->width(), 0);
-    ui->Label1->move((w - ui->Label1->width()) / 2, (kToolBarHeight - ui->Label1->height()) / 2);
-    ui->Panel1->setGeometry(0, kToolBarHeight, w, below);
-    ui->Rectangle1->setGeometry(ui->Panel1->rect());
-    ui->Panel3->setGeometry(0, kToolBarHeight, w, below);
+    toolBar->setGeometry(0, 0, w, kToolBarHeight);
+    informationButton->move(w - informationButton->width(), 0);
+    titleText->move((w - titleText->width()) / 2, (kToolBarHeight - titleText->height()) / 2);
+    home->setGeometry(0, kToolBarHeight, w, below);
+    backdrop->setGeometry(home->rect());
+    host->setGeometry(0, kToolBarHeight, w, below);
 }
 
-void TForm1::FormResize()
+void MainWindow::placeHomeContents()
 {
-    ui->Viewport3D1->move(0, 0);
-    ui->Label11->move(ui->Viewport3D1->width() + 20, ui->Label11->y());
-    ui->ListBox2->move(ui->Label11->x(), ui->Label11->y() + 30);
+    titleView->move(0, 0);
+    menuCaption->move(titleView->width() + 20, menuCaption->y());
+    menu->move(menuCaption->x(), menuCaption->y() + 30);
 }
 
-void TForm1::ListBox2ItemClick(QListWidgetItem* item)
+void MainWindow::openMenuEntry(QListWidgetItem* item)
 {
-    if (!ui->ListBox2->isEnabled() || !item)
+    if (!menu->isEnabled() || !item)
         return;
-    switch (ui->ListBox2->row(item)) {
+    switch (menu->row(item)) {
     case kLorentzRow:
-        ListBoxItem23Click();
+        openLorentzScreen();
         break;
     case kMomentumRow:
-        ListBoxItem24Click();
+        openMomentumScreen();
         break;
     default:
         break;
     }
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ui->ListBox2 && event->type() == QEvent::KeyPress) {
+    if (watched == menu && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            ListBox2ItemClick(ui->ListBox2->currentItem());
+            openMenuEntry(menu->currentItem());
             // Someone working the menu with the keyboard continues on the screen it opened,
             // not on the Back button that Qt would pick once the menu is hidden.
-            if (SimulationFrame* frame = Unit1::CurrentSimulation)
+            if (SimulationFrame* frame = currentSimulation_)
                 FocusFirstControl(frame);
             return true;
         }
@@ -211,76 +230,76 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void TForm1::OpenSimulation(const QString& title, SimulationFrame* (*create)(QWidget* owner))
+void MainWindow::openSimulation(const QString& title, SimulationFrame* (*create)(QWidget* owner))
 {
     SimulationFrame* frame = create(this);
     if (!frame)
         return; // the home screen stays as it was; the user has been told why
-    ui->Label1->setText(title);
-    ui->SpeedButton2->setEnabled(true);
-    ui->SpeedButton1->setVisible(false);
-    ui->Panel1->setVisible(false);
-    frame->setParent(ui->Panel3);
-    ui->Panel3->layout()->addWidget(frame);
-    Unit1::CurrentSimulation = frame;
-    ui->Panel3->setVisible(true);
+    titleText->setText(title);
+    backButton->setEnabled(true);
+    informationButton->setVisible(false);
+    home->setVisible(false);
+    frame->setParent(host);
+    host->layout()->addWidget(frame);
+    currentSimulation_ = frame;
+    host->setVisible(true);
 }
 
-void TForm1::ListBoxItem23Click()
+void MainWindow::openLorentzScreen()
 {
-    OpenSimulation(QStringLiteral("Veltrano - Special Relativity - Lorentztransformations in the "
+    openSimulation(QStringLiteral("Veltrano - Special Relativity - Lorentztransformations in the "
                                   "Minkowski spacetime"),
-                   CreateLorentzFrame);
+                   CreateLorentzScreen);
 }
 
-void TForm1::ListBoxItem24Click()
+void MainWindow::openMomentumScreen()
 {
-    OpenSimulation(
+    openSimulation(
         QStringLiteral("Veltrano - Special Relativity - Relativistic Momentum and Energy"),
         CreateMomentumFrame);
 }
 
-void TForm1::SpeedButton2Click()
+void MainWindow::goHome()
 {
-    if (SimulationFrame* frame = Unit1::CurrentSimulation) {
-        Unit1::CurrentSimulation = nullptr;
+    if (SimulationFrame* frame = currentSimulation_) {
+        currentSimulation_ = nullptr;
         delete frame;
     }
-    ui->Label1->setText(QStringLiteral("Veltrano - Special Relativity - Home"));
-    ui->SpeedButton1->setVisible(true);
-    ui->SpeedButton1->setEnabled(true);
-    ui->SpeedButton2->setEnabled(false);
-    ui->Panel1->setVisible(true);
-    ui->Panel3->setVisible(false);
+    titleText->setText(QStringLiteral("Veltrano - Special Relativity - Home"));
+    informationButton->setVisible(true);
+    informationButton->setEnabled(true);
+    backButton->setEnabled(false);
+    home->setVisible(true);
+    host->setVisible(false);
 }
 
-void TForm1::SpeedButton1Click()
+void MainWindow::showInformation()
 {
-    if (ui->Panel1->isHidden())
+    if (home->isHidden())
         return;
-    ui->ListBox2->setEnabled(false);
-    ui->Panel2->setVisible(true);
+    menu->setEnabled(false);
+    informationPanel->setVisible(true);
 }
 
-void TForm1::SpeedButton3Click()
+void MainWindow::closeInformation()
 {
-    ui->ListBox2->setVisible(true);
-    ui->ListBox2->setEnabled(true);
-    ui->Label11->setVisible(true);
-    ui->Panel2->setVisible(false);
+    menu->setVisible(true);
+    menu->setEnabled(true);
+    menuCaption->setVisible(true);
+    informationPanel->setVisible(false);
 }
 
-void TForm1::SpeedButton13Click()
+void MainWindow::openDutchTheory()
 {
     OpenDocument(WebsiteAddress() + kDutchTheoryPath);
 }
 
-void TForm1::SpeedButton4Click()
+void MainWindow::openEnglishTheory()
 {
     OpenDocument(WebsiteAddress() + kEnglishTheoryPath);
 }
 
-void TForm1::SpeedButton5Click()
+void MainWindow::openContactPage()
 {
     OpenDocument(WebsiteAddress() + kContactPath);
 }

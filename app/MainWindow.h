@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+class HomeBackdrop;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPlainTextEdit;
+class QToolButton;
+class SimulationFrame;
+class TitleViewport;
+
+namespace Ui
+{
+class MainWindow;
+}
+
+// The one main window: a toolbar, and below it either the home screen (title, menu,
+// explanation) or the host panel showing one simulation screen, with the information
+// panel on top of both.
+class MainWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The open simulation screen, or null on the home screen.
+    SimulationFrame* currentSimulation() const { return currentSimulation_; }
+
+public Q_SLOTS:
+    void openLorentzScreen();
+    void openMomentumScreen();
+    // Closes the open screen, if any, and shows the home screen.
+    void goHome();
+    // Shows the information panel over the home screen; nothing while a screen is open.
+    void showInformation();
+    void closeInformation();
+    void openDutchTheory();
+    void openEnglishTheory();
+    void openContactPage();
+
+private Q_SLOTS:
+    // The menu reports clicks per list, not per row; this hands each row to its entry.
+    void openMenuEntry(QListWidgetItem* item);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void openSimulation(const QString& title, SimulationFrame* (*create)(QWidget* owner));
+    void takeStartSize();
+    void alignPanels();
+    void placeHomeContents();
+
+    std::unique_ptr<Ui::MainWindow> ui;
+    // Owns nothing: the host panel owns the frame; this only lets Back find it.
+    SimulationFrame* currentSimulation_ = nullptr;
+
+    // The widgets by role, bound to the layout's named widgets right after setupUi.
+    QFrame* toolBar = nullptr;
+    QToolButton* informationButton = nullptr;
+    QToolButton* backButton = nullptr;
+    QLabel* titleText = nullptr;
+    QWidget* home = nullptr;
+    HomeBackdrop* backdrop = nullptr;
+    TitleViewport* titleView = nullptr;
+    QLabel* menuCaption = nullptr;
+    QListWidget* menu = nullptr;
+    QWidget* host = nullptr;
+    QFrame* informationPanel = nullptr;
+    QPlainTextEdit* informationText = nullptr;
+    QToolButton* closeInformationButton = nullptr;
+    QToolButton* dutchTheoryButton = nullptr;
+    QToolButton* englishTheoryButton = nullptr;
+    QToolButton* contactButton = nullptr;
+};

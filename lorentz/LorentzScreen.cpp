@@ -1,0 +1,544 @@
+#include "lorentz/LorentzScreen.h"
+
+#include "common/DisplayFormats.h"
+#include "lorentz/LorentzModel.h"
+#include "toolkit/Accessibility.h"
+#include "toolkit/CursorService.h"
+#include "toolkit/OpenDocument.h"
+#include "toolkit/ToolIcons.h"
+#include "ui_LorentzScreen.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <cmath>
+
+namespace
+{
+
+using namespace lorentz;
+using Extended = long double;
+
+const QLatin1String kExplanationPath(
+    "/wp-content/uploads/2026/12/SRLorentzTransformationsInMinkowskiSpaceTime.pdf");
+
+constexpr QRgb kNavy = 0xFF000080;
+constexpr QRgb kCadetBlue = 0xFF5F9EA0;
+constexpr QRgb kCrimson = 0xFFDC143C;
+constexpr QRgb kDarkMagenta = 0xFF8B008B;
+constexpr QRgb kBisque = 0xFFFFE4C4;
+
+// The column keeps the plot square and 8 px clear of the column's top and bottom.
+constexpr int kPlotMargin = 8;
+
+// The screen's text size where no other size is asked for.
+constexpr int kTextPixelSize = 11;
+
+QString Text(const std::string& text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString Fixed(Extended value)
+{
+    return Text(FormatFixed(value, 5, 2));
+}
+
+PixelPoint ToPixel(const QPointF& point)
+{
+    return {static_cast<float>(point.x()), static_cast<float>(point.y())};
+}
+
+QPointF ToPointF(PixelPoint point)
+{
+    return {point.X, point.Y};
+}
+
+// Diagram positions are single-precision pixels: each is computed in extended precision
+// and rounded once, when it is stored.
+QPointF SinglePoint(Extended x, Extended y)
+{
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+// The frame's look lives with its layout: a widget's "textColor" is the colour of its
+// text in every state, disabled readouts included, so they stay legible.
+void ApplyTextColors(QWidget* root)
+{
+    const QPalette standard = QApplication::palette();
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        const QVariant wanted = widget->property("textColor");
+        QPalette palette = widget->palette();
+        if (wanted.isValid()) {
+            const QColor color = wanted.value<QColor>();
+            for (const QPalette::ColorRole role :
+                 {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                palette.setColor(role, color);
+        } else {
+            // Readouts in a coloured group keep the standard text colour rather than the
+            // group's.
+            palette.setColor(QPalette::Text, standard.color(QPalette::Active, QPalette::Text));
+            palette.setColor(QPalette::WindowText,
+                             standard.color(QPalette::Active, QPalette::WindowText));
+        }
+        widget->setPalette(palette);
+    }
+}
+
+} // namespace
+
+LorentzScreen::LorentzScreen(QWidget* owner)
+    : SimulationFrame(owner), ui(std::make_unique<Ui::LorentzScreen>())
+{
+    ui->setupUi(this);
+    // The layout names its widgets as the screen's documentation does; the code reads them
+    // by role.
+    velocitySlider = ui->TrackBar3;
+    speedText = ui->Edit4;
+    gammaText = ui->Edit21;
+    betaText = ui->Edit34;
+    eventP = {ui->Edit6, ui->Edit5, ui->Edit2, ui->Edit1};
+    eventQ = {ui->Edit36, ui->Edit35, ui->Edit40, ui->Edit39};
+    intervalPO = {ui->Edit30, ui->Edit31, ui->Label113};
+    intervalQO = {ui->Edit47, ui->Edit48, ui->Label114};
+    intervalPQ = {ui->Edit43, ui->Edit44, ui->Label17};
+    forwardSymbols = ui->ForwardLorentz;
+    backwardSymbols = ui->BackwardLorentz;
+    forwardMatrix = ui->ForwardMatrix;
+    backwardMatrix = ui->BackwardMatrix;
+    matricesPanel = ui->GroupBox3;
+    toolBar = ui->ToolBar4;
+    matricesButton = ui->SpeedButton5;
+    informationButton = ui->SpeedButton1;
+    controlColumn = ui->Panel4;
+    plotHolder = ui->Panel1;
+    plot = ui->PlotGrid1;
+    originMarker = ui->SelectionPointOx;
+    markerP = ui->SP1;
+    markerQ = ui->SP3;
+    xPrimeLineTops = {ui->SPX1Eq0, ui->SPX1Eq1, ui->SPX1Eq2};
+    ctPrimeLineEnds = {ui->SPT1Eq0, ui->SPT1Eq1, ui->SPT1Eq2};
+    lightLines = {ui->Line3, ui->Line4};
+
+    connect(this, &SimulationFrame::resized, this, &LorentzScreen::layOut);
+    connect(velocitySlider, &TrackBar::tracking, this, &LorentzScreen::changeVelocity);
+    connect(matricesButton, &QToolButton::clicked, this, &LorentzScreen::toggleMatrices);
+    connect(informationButton, &QToolButton::clicked, this, &LorentzScreen::showExplanation);
+    connect(plot, &PlotGrid::paint, this, &LorentzScreen::drawMovingFrameLines);
+    for (StringGrid* grid : {forwardSymbols, backwardSymbols, forwardMatrix, backwardMatrix})
+        connect(grid, &StringGrid::drawColumnCell, this, &LorentzScreen::drawMatrixCell);
+    markerP->setPlacement(
+        [this](const QPointF& proposed) { return placeEvent(EventName::P, proposed); });
+    markerQ->setPlacement(
+        [this](const QPointF& proposed) { return placeEvent(EventName::Q, proposed); });
+    markerP->setDescriber([this] { return eventInWords(eventP); });
+    markerQ->setDescriber([this] { return eventInWords(eventQ); });
+    plot->setDescriber([this] { return diagramInWords(); });
+
+    // The layout's boxes were measured for a narrow desktop font; DejaVu Sans fits them at
+    // this size and width.
+    QFont standard = font();
+    standard.setPixelSize(kTextPixelSize);
+    standard.setStretch(QFont::SemiCondensed);
+    setFont(standard);
+    ApplyTextColors(this);
+    QPalette toolBarPalette = toolBar->palette();
+    toolBarPalette.setColor(QPalette::Window, toolBarPalette.color(QPalette::Button));
+    toolBar->setPalette(toolBarPalette);
+    informationButton->setIcon(MakeToolIcon(ToolIcon::Information));
+    informationButton->setIconSize(QSize(28, 28));
+    createDiagramLabels();
+    // A key press moves P or Q by a hundredth of a diagram unit, the last digit the
+    // readouts show; with Shift by a tenth.
+    for (SelectionPoint* marker : {markerP, markerQ})
+        marker->setKeyStep(plot->frequency() / 100);
+    showStartState();
+}
+
+LorentzScreen::~LorentzScreen()
+{
+    // The markers and the plot are deleted after this screen's members; they must not
+    // ask it anything on their way out.
+    for (SelectionPoint* marker : {markerP, markerQ}) {
+        marker->setPlacement({});
+        marker->setDescriber({});
+    }
+    plot->setDescriber({});
+}
+
+void LorentzScreen::createDiagramLabels()
+{
+    const auto markerLabel = [this](const char* name, const char16_t* text, SelectionPoint* point) {
+        auto* label = new PlotLabel(plot);
+        label->setObjectName(QLatin1String(name));
+        QFont font = plot->font();
+        font.setBold(true);
+        label->setFont(font);
+        label->setColor(QColor::fromRgba(kDarkMagenta));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setAutoSize(true);
+        label->setText(QString::fromUtf16(text));
+        label->FollowPoint(point);
+        return label;
+    };
+    labels.originName = markerLabel("Label2", u"O=O′", originMarker);
+    labels.pName = markerLabel("Label25", u"P", markerP);
+    labels.qName = markerLabel("Label90", u"Q", markerQ);
+
+    // Object name, text, role, box, pixel size, bold, oblique, colour, centred, opacity,
+    // rotation.
+    static const struct {
+        const char* name;
+        const char16_t* text;
+        PlotLabel* DiagramLabels::*role;
+        int width;
+        int height;
+        int pixelSize;
+        bool bold;
+        bool italic;
+        QRgb color;
+        bool centred;
+        qreal opacity;
+        int rotation;
+    } looks[] = {
+        {"Label19", u"ct", &DiagramLabels::ctAxisName, 20, 20, kTextPixelSize, false, true, kNavy,
+         true, 1.0, 0},
+        {"Label20", u"x", &DiagramLabels::xAxisName, 20, 20, kTextPixelSize, false, true, kNavy,
+         true, 1.0, 0},
+        {"Label35", u"1", &DiagramLabels::xUnitMark, 20, 17, kTextPixelSize, false, false, kNavy,
+         true, 1.0, 0},
+        {"Label46", u"1", &DiagramLabels::ctUnitMark, 20, 17, kTextPixelSize, false, false, kNavy,
+         true, 1.0, 0},
+        {"Label34", u"S", &DiagramLabels::restFrameName, 30, 20, 18, true, true, kCadetBlue, false,
+         1.0, 0},
+        {"Label79", u"S′", &DiagramLabels::movingFrameName, 30, 20, 18, true, true, kCrimson, false,
+         1.0, 0},
+        {"Label58", u"ct′", &DiagramLabels::ctPrimeAxisName, 20, 23, kTextPixelSize, false, true,
+         kNavy, true, 1.0, 0},
+        {"Label24", u"x′", &DiagramLabels::xPrimeAxisName, 20, 20, kTextPixelSize, false, true,
+         kNavy, true, 1.0, 0},
+        {"Label27", u"x′=1", &DiagramLabels::xPrime1Name, 30, 20, kTextPixelSize, false, true,
+         kNavy, true, 1.0, 0},
+        {"Label30", u"x′=2", &DiagramLabels::xPrime2Name, 30, 20, kTextPixelSize, false, true,
+         kNavy, true, 1.0, 0},
+        {"Label1", u"t′=1", &DiagramLabels::ctPrime1Name, 30, 20, kTextPixelSize, false, true,
+         kNavy, true, 1.0, 0},
+        {"Label28", u"t′=2", &DiagramLabels::ctPrime2Name, 30, 20, kTextPixelSize, false, true,
+         kNavy, true, 1.0, 0},
+        {"Label59", u"v=c", &DiagramLabels::lightForwardName, 30, 20, kTextPixelSize, false, true,
+         kNavy, true, 1.0, 0},
+        {"Label15", u"v=-c", &DiagramLabels::lightBackwardName, 30, 20, kTextPixelSize, false, true,
+         kNavy, true, 1.0, 0},
+        {"Label32", u"Timelike - The Future", &DiagramLabels::futureName, 150, 20, 14, false, false,
+         kNavy, true, 0.4, 0},
+        {"Label33", u"Timelike - The Past", &DiagramLabels::pastName, 150, 20, 14, false, false,
+         kNavy, true, 0.4, 0},
+        {"Label31", u"Spacelike - Elsewhere", &DiagramLabels::elsewhereLeftName, 180, 20, 14, false,
+         false, kNavy, true, 0.4, 270},
+        {"Label36", u"Spacelike - Elsewhere", &DiagramLabels::elsewhereRightName, 150, 20, 14,
+         false, false, kNavy, true, 0.4, 90},
+    };
+    for (const auto& look : looks) {
+        auto* label = new PlotLabel(plot);
+        label->setObjectName(QLatin1String(look.name));
+        QFont font = plot->font();
+        font.setPixelSize(look.pixelSize);
+        font.setBold(look.bold);
+        font.setItalic(look.italic);
+        label->setFont(font);
+        label->setColor(QColor::fromRgba(look.color));
+        label->setOpacity(look.opacity);
+        label->setRotation(look.rotation);
+        label->setAlignment(look.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+        label->setSize(QSizeF(look.width, look.height));
+        label->setText(QString::fromUtf16(look.text));
+        labels.*look.role = label;
+    }
+}
+
+void LorentzScreen::showStartState()
+{
+    // The light lines lie under the markers of the events they pass through.
+    for (QWidget* line : lightLines)
+        line->lower();
+
+    StoreStartEvents(state_);
+    eventP.x->setText(Fixed(state_.eventP.x));
+    eventP.ct->setText(Fixed(state_.eventP.ct));
+    eventQ.x->setText(Fixed(state_.eventQ.x));
+    eventQ.ct->setText(Fixed(state_.eventQ.ct));
+
+    for (auto* anchors : {&xPrimeLineTops, &ctPrimeLineEnds})
+        for (SelectionPoint* anchor : *anchors)
+            anchor->hide();
+
+    cursorService_ = PlatformCursorService();
+    if (cursorService_)
+        setCursor(cursorService_->GetCursor());
+
+    changeVelocity();
+}
+
+void LorentzScreen::changeVelocity()
+{
+    // The slider's value enters as the single-precision number the slider holds.
+    VelocityStep(state_, static_cast<float>(velocitySlider->value()));
+    speedText->setText(QStringLiteral(" v = ") + Text(FormatFixed(state_.beta, 3, 2)) +
+                       QStringLiteral(" c"));
+    gammaText->setText(QStringLiteral("γ = ") + Fixed(state_.gamma));
+    betaText->setText(QStringLiteral("β = v/c =  ") + Fixed(state_.beta));
+
+    for (const auto& [grid, matrix] :
+         {std::pair{forwardMatrix, &state_.forward}, std::pair{backwardMatrix, &state_.backward}}) {
+        grid->SetCells(0, 0, Text(FormatGeneral((*matrix)[0][0])));
+        grid->SetCells(0, 1, Text(FormatGeneral((*matrix)[0][1])));
+        grid->SetCells(1, 0, Text(FormatGeneral((*matrix)[1][0])));
+        grid->SetCells(1, 1, Text(FormatGeneral((*matrix)[1][1])));
+    }
+    updateDiagram();
+}
+
+QPointF LorentzScreen::placeEvent(EventName name, const QPointF& proposed)
+{
+    const auto frequency = static_cast<float>(plot->frequency());
+    const PlacedEvent placed =
+        PlaceDraggedEvent(ToPixel(proposed), ToPixel(originMarker->position()), frequency);
+    SpacetimeEvent& event = name == EventName::P ? state_.eventP : state_.eventQ;
+    const EventReadouts& shown = name == EventName::P ? eventP : eventQ;
+    event = placed.event;
+    shown.x->setText(Fixed(event.x));
+    shown.ct->setText(Fixed(event.ct));
+    updateDiagram();
+    return ToPointF(placed.pixel);
+}
+
+void LorentzScreen::updateDiagram()
+{
+    const Extended W = plot->width();
+    const Extended H = plot->height();
+    const auto F = static_cast<float>(plot->frequency());
+
+    state_.origin = {static_cast<float>(W / 2), static_cast<float>(H / 2)};
+    originMarker->setPosition(ToPointF(state_.origin));
+    const PixelPoint O = ToPixel(originMarker->position());
+    const Extended OX = O.X;
+    const Extended OY = O.Y;
+
+    EventStep(state_);
+    eventP.xPrime->setText(Fixed(state_.eventPPrime.x));
+    eventP.ctPrime->setText(Fixed(state_.eventPPrime.ct));
+    eventQ.xPrime->setText(Fixed(state_.eventQPrime.x));
+    eventQ.ctPrime->setText(Fixed(state_.eventQPrime.ct));
+
+    const std::pair<IntervalPair, const IntervalReadouts*> pairs[] = {
+        {IntervalPair::PO, &intervalPO},
+        {IntervalPair::QO, &intervalQO},
+        {IntervalPair::PQ, &intervalPQ},
+    };
+    for (const auto& [pair, shown] : pairs) {
+        const IntervalReadout readout = IntervalStep(state_, pair);
+        shown->inS->setText(Text(readout.inS));
+        shown->inSPrime->setText(Text(readout.inSPrime));
+        const QString kind = Text(readout.kind);
+        const bool reclassified = kind != shown->kind->text();
+        shown->kind->setText(kind);
+        if (reclassified)
+            AnnounceValueChange(shown->kind, kind);
+    }
+
+    markerP->setPosition(ToPointF(EventToPixel(state_.eventP, O, F)));
+    markerQ->setPosition(ToPointF(EventToPixel(state_.eventQ, O, F)));
+
+    labels.lightForwardName->setPosition(SinglePoint(W / 2 + OX - 22, OY - H / 2 + 10));
+    labels.lightBackwardName->setPosition(SinglePoint(OX - W / 2 + 20, OY - H / 2 + 10));
+
+    labels.restFrameName->setPosition(SinglePoint(W / 2 + OX, OY - 10));
+    labels.xUnitMark->setPosition(SinglePoint(OX + F - 2, OY - 15));
+    labels.ctUnitMark->setPosition(SinglePoint(OX - 2, OY - F - 15));
+
+    // The ct' axis x = beta ct leaves the top edge here; the lines x' = const run parallel
+    // to it, F / gamma pixels apart along x.
+    const Extended beta = state_.beta;
+    const bool forward = beta >= 0;
+    const Extended step = Extended(F) / state_.gamma;
+    const Extended side = forward ? 1 : -1;
+    xPrimeLineTops[0]->setPosition(SinglePoint(H * beta / 2 + OX, OY - H / 2));
+    const QPointF top = xPrimeLineTops[0]->position();
+    xPrimeLineTops[1]->setPosition(SinglePoint(top.x() + side * step, top.y()));
+    xPrimeLineTops[2]->setPosition(SinglePoint(top.x() + side * step * 2, top.y()));
+
+    // The x' axis ct = beta x meets the edge S' moves towards; the lines ct' = 1 and 2
+    // meet that edge F / gamma and 2 F / gamma pixels higher.
+    if (forward) {
+        ctPrimeLineEnds[0]->setPosition(SinglePoint(OX + W / 2, OY - H * beta / 2));
+        const QPointF end = ctPrimeLineEnds[0]->position();
+        labels.movingFrameName->setPosition(SinglePoint(end.x(), end.y() - 10));
+    } else {
+        ctPrimeLineEnds[0]->setPosition(SinglePoint(OX - W / 2, H * beta / 2 + OY));
+        const QPointF end = ctPrimeLineEnds[0]->position();
+        labels.movingFrameName->setPosition(SinglePoint(end.x() - 20, end.y() - 10));
+    }
+    const QPointF end = ctPrimeLineEnds[0]->position();
+    ctPrimeLineEnds[1]->setPosition(SinglePoint(end.x(), end.y() - step));
+    ctPrimeLineEnds[2]->setPosition(SinglePoint(end.x(), end.y() - step * 2));
+
+    state_.xPrimeFoot1 = MovingFramePointToPixel(state_, side, 0, O, F);
+    state_.xPrimeFoot2 = MovingFramePointToPixel(state_, 2 * side, 0, O, F);
+
+    labels.ctAxisName->setPosition(SinglePoint(OX, OY - H / 2 + 50));
+    labels.xAxisName->setPosition(SinglePoint(W / 3 + OX, OY - 18));
+
+    const struct {
+        PlotLabel* label;
+        SelectionPoint* anchor;
+        QPointF forward;
+        QPointF backward;
+    } primed[] = {
+        {labels.ctPrimeAxisName, xPrimeLineTops[0], {-6, 2}, {-22, 2}},
+        {labels.xPrime1Name, xPrimeLineTops[1], {-6, 2}, {-30, 2}},
+        {labels.xPrime2Name, xPrimeLineTops[2], {-6, 2}, {-30, 2}},
+        {labels.xPrimeAxisName, ctPrimeLineEnds[0], {-30, -14}, {20, -10}},
+        {labels.ctPrime1Name, ctPrimeLineEnds[1], {-30, -14}, {20, -10}},
+        {labels.ctPrime2Name, ctPrimeLineEnds[2], {-30, -14}, {20, -10}},
+    };
+    for (const auto& entry : primed) {
+        const QPointF anchor = entry.anchor->position();
+        const QPointF offset = forward ? entry.forward : entry.backward;
+        entry.label->setPosition(
+            SinglePoint(Extended(anchor.x()) + offset.x(), Extended(anchor.y()) + offset.y()));
+    }
+
+    const auto halfWidth = [](const PlotLabel* label) {
+        return Extended(label->size().width()) / 2;
+    };
+    labels.futureName->setPosition(SinglePoint(OX - halfWidth(labels.futureName), OY - H / 2 - 20));
+    labels.pastName->setPosition(SinglePoint(OX - halfWidth(labels.pastName), H / 2 + OY - 20));
+    labels.elsewhereLeftName->setPosition(
+        SinglePoint((OX - W / 2) - halfWidth(labels.elsewhereLeftName) + 20, OY - 16));
+    labels.elsewhereRightName->setPosition(
+        SinglePoint((W / 2 + OX) - halfWidth(labels.elsewhereRightName) - 50, OY + 10));
+
+    plot->requestRepaint();
+    plot->AnnounceChange();
+}
+
+void LorentzScreen::drawMovingFrameLines(QPainter* canvas, const QRectF&)
+{
+    QPen pen = canvas->pen();
+    pen.setWidthF(1);
+    const PixelPoint O = ToPixel(originMarker->position());
+    const auto F = static_cast<float>(plot->frequency());
+    const QPointF origin = ToPointF(O);
+    const QPointF t1 = ToPointF(MovingFramePointToPixel(state_, 0, 1, O, F));
+    const QPointF t2 = ToPointF(MovingFramePointToPixel(state_, 0, 2, O, F));
+    const struct {
+        QPointF from;
+        QPointF to;
+        Qt::PenStyle dash;
+    } lines[] = {
+        {ctPrimeLineEnds[0]->position(), origin, Qt::SolidLine},
+        {xPrimeLineTops[0]->position(), origin, Qt::SolidLine},
+        {xPrimeLineTops[1]->position(), ToPointF(state_.xPrimeFoot1), Qt::DotLine},
+        {xPrimeLineTops[2]->position(), ToPointF(state_.xPrimeFoot2), Qt::DotLine},
+        {ctPrimeLineEnds[1]->position(), t1, Qt::DotLine},
+        {ctPrimeLineEnds[2]->position(), t2, Qt::DotLine},
+    };
+    for (const auto& line : lines) {
+        pen.setColor(QColor::fromRgba(kCrimson));
+        pen.setStyle(line.dash);
+        canvas->setPen(pen);
+        canvas->setOpacity(1.0);
+        canvas->drawLine(line.from, line.to);
+    }
+}
+
+// The words a screen reader gives for the diagram are the texts the screen shows beside
+// it, so a listener and a reader of the readouts always meet the same numbers.
+namespace
+{
+QString Shown(const QLineEdit* edit)
+{
+    return edit->text().simplified();
+}
+} // namespace
+
+QString LorentzScreen::eventInWords(const EventReadouts& event) const
+{
+    return QStringLiteral("ct = %1, x = %2 in S; ct′ = %3, x′ = %4 in S′")
+        .arg(Shown(event.ct), Shown(event.x), Shown(event.ctPrime), Shown(event.xPrime));
+}
+
+QString LorentzScreen::diagramInWords() const
+{
+    const auto intervalInWords = [](const char16_t* pair, const IntervalReadouts& interval) {
+        return QStringLiteral("Interval %1: %2 in S, %3 in S′, %4.")
+            .arg(QString::fromUtf16(pair), Shown(interval.inS), Shown(interval.inSPrime),
+                 interval.kind->text());
+    };
+    const QStringList sentences = {
+        QStringLiteral("Velocity of S′: %1, %2.").arg(Shown(speedText), Shown(gammaText)),
+        QStringLiteral("Event P: %1.").arg(eventInWords(eventP)),
+        QStringLiteral("Event Q: %1.").arg(eventInWords(eventQ)),
+        intervalInWords(u"P − O", intervalPO),
+        intervalInWords(u"Q − O", intervalQO),
+        intervalInWords(u"P − Q", intervalPQ),
+    };
+    return sentences.join(QLatin1Char(' '));
+}
+
+void LorentzScreen::toggleMatrices()
+{
+    matricesPanel->setVisible(matricesPanel->isHidden());
+}
+
+void LorentzScreen::showExplanation()
+{
+    OpenDocument(WebsiteAddress() + kExplanationPath);
+}
+
+bool LorentzScreen::event(QEvent* event)
+{
+    const bool handled = SimulationFrame::event(event);
+    // The information button is reached through its stand-in on the window, made when
+    // the frame first shows there; Tab reaches it last, after the toolbar.
+    if (event->type() == QEvent::Show)
+        if (QToolButton* standIn = StandInFor(informationButton))
+            setTabOrder(matricesButton, standIn);
+    return handled;
+}
+
+void LorentzScreen::resizeEvent(QResizeEvent* event)
+{
+    // The toolbar is aligned to the bottom and the information button keeps its distance
+    // from the right edge; both follow the size before the screen lays itself out.
+    toolBar->setGeometry(0, height() - toolBar->height(), width(), toolBar->height());
+    constexpr int kRightGap = 5;
+    informationButton->move(width() - kRightGap - informationButton->width(),
+                            informationButton->y());
+    SimulationFrame::resizeEvent(event);
+}
+
+void LorentzScreen::layOut()
+{
+    const int toolBarTop = toolBar->y();
+    controlColumn->move(0, controlColumn->y());
+    controlColumn->resize(controlColumn->width(), height() - toolBar->height());
+    controlColumn->move(controlColumn->x(), toolBarTop - controlColumn->height());
+
+    const int side = controlColumn->height() - 2 * kPlotMargin;
+    plotHolder->resize(side, side);
+    // Centred in the space right of the column; a half pixel goes to the even side.
+    const int left =
+        static_cast<int>(std::nearbyint((width() - controlColumn->width() - side) / 2.0)) +
+        controlColumn->width();
+    plotHolder->move(left, toolBarTop - controlColumn->height() + kPlotMargin);
+    plot->setGeometry(plotHolder->rect());
+
+    updateDiagram();
+}
+
+void LorentzScreen::drawMatrixCell(QPainter* canvas, FloatColumn* column, const QRectF& bounds,
+                                   int row, const QString& value, QStyle::State state)
+{
+    canvas->fillRect(bounds, QColor::fromRgba(kBisque));
+    column->DefaultDrawCell(canvas, bounds, row, value, state);
+}

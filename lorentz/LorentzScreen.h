@@ -1,0 +1,143 @@
+#pragma once
+
+#include "lorentz/LorentzModel.h"
+#include "toolkit/SimulationFrame.h"
+
+#include <QStyle>
+#include <array>
+#include <memory>
+
+class CursorService;
+class FloatColumn;
+class PlotGrid;
+class PlotLabel;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPainter;
+class QToolButton;
+class SelectionPoint;
+class StringGrid;
+class TrackBar;
+
+namespace Ui
+{
+class LorentzScreen;
+}
+
+// The screen of the Lorentz transformations in the Minkowski spacetime: the velocity of
+// S', the events P and Q in both frames, their spacetime intervals, both transformation
+// matrices and the Minkowski diagram in which P and Q are dragged.
+class LorentzScreen : public SimulationFrame
+{
+    Q_OBJECT
+
+public:
+    explicit LorentzScreen(QWidget* owner);
+    ~LorentzScreen() override;
+
+    // What the screen shows, as the last step left it.
+    const lorentz::LorentzState& state() const { return state_; }
+
+private Q_SLOTS:
+    void changeVelocity();
+    void toggleMatrices();
+    void showExplanation();
+    void layOut();
+    void drawMovingFrameLines(QPainter* canvas, const QRectF& bounds);
+    void drawMatrixCell(QPainter* canvas, FloatColumn* column, const QRectF& bounds, int row,
+                        const QString& value, QStyle::State state);
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    enum class EventName { P, Q };
+
+    // The readouts of one event, in S and in S'.
+    struct EventReadouts {
+        QLineEdit* ct = nullptr;
+        QLineEdit* x = nullptr;
+        QLineEdit* ctPrime = nullptr;
+        QLineEdit* xPrime = nullptr;
+    };
+
+    // The readouts of one pair's interval and its classification.
+    struct IntervalReadouts {
+        QLineEdit* inS = nullptr;
+        QLineEdit* inSPrime = nullptr;
+        QLabel* kind = nullptr;
+    };
+
+    // The diagram's texts, painted by the plot grid.
+    struct DiagramLabels {
+        PlotLabel* originName = nullptr;
+        PlotLabel* pName = nullptr;
+        PlotLabel* qName = nullptr;
+        PlotLabel* ctAxisName = nullptr;
+        PlotLabel* xAxisName = nullptr;
+        PlotLabel* xUnitMark = nullptr;
+        PlotLabel* ctUnitMark = nullptr;
+        PlotLabel* restFrameName = nullptr;
+        PlotLabel* movingFrameName = nullptr;
+        PlotLabel* ctPrimeAxisName = nullptr;
+        PlotLabel* xPrimeAxisName = nullptr;
+        PlotLabel* xPrime1Name = nullptr;
+        PlotLabel* xPrime2Name = nullptr;
+        PlotLabel* ctPrime1Name = nullptr;
+        PlotLabel* ctPrime2Name = nullptr;
+        PlotLabel* lightForwardName = nullptr;
+        PlotLabel* lightBackwardName = nullptr;
+        PlotLabel* futureName = nullptr;
+        PlotLabel* pastName = nullptr;
+        PlotLabel* elsewhereLeftName = nullptr;
+        PlotLabel* elsewhereRightName = nullptr;
+    };
+
+    void createDiagramLabels();
+    void showStartState();
+    QPointF placeEvent(EventName name, const QPointF& proposed);
+    void updateDiagram();
+    QString eventInWords(const EventReadouts& event) const;
+    QString diagramInWords() const;
+
+    std::unique_ptr<Ui::LorentzScreen> ui;
+    lorentz::LorentzState state_;
+    // The cursor in force when the screen started, adopted so a busy or custom cursor the
+    // application has set is not reset.
+    std::shared_ptr<CursorService> cursorService_;
+
+    // The widgets by role, bound to the layout's named widgets right after setupUi.
+    TrackBar* velocitySlider = nullptr;
+    QLineEdit* speedText = nullptr;
+    QLineEdit* gammaText = nullptr;
+    QLineEdit* betaText = nullptr;
+    EventReadouts eventP;
+    EventReadouts eventQ;
+    IntervalReadouts intervalPO;
+    IntervalReadouts intervalQO;
+    IntervalReadouts intervalPQ;
+    // The symbolic matrices; their cells, in the layout, write gamma with the Latin letter
+    // ɣ, as the matrices are written.
+    StringGrid* forwardSymbols = nullptr;
+    StringGrid* backwardSymbols = nullptr;
+    StringGrid* forwardMatrix = nullptr;
+    StringGrid* backwardMatrix = nullptr;
+    QWidget* matricesPanel = nullptr;
+    QFrame* toolBar = nullptr;
+    QToolButton* matricesButton = nullptr;
+    QToolButton* informationButton = nullptr;
+    QWidget* controlColumn = nullptr;
+    QWidget* plotHolder = nullptr;
+    PlotGrid* plot = nullptr;
+    SelectionPoint* originMarker = nullptr;
+    SelectionPoint* markerP = nullptr;
+    SelectionPoint* markerQ = nullptr;
+    // Where the lines x' = 0, 1, 2 leave the plot's top edge, and where the lines
+    // ct' = 0, 1, 2 meet the edge S' moves towards; hidden, they only anchor the drawing.
+    std::array<SelectionPoint*, 3> xPrimeLineTops{};
+    std::array<SelectionPoint*, 3> ctPrimeLineEnds{};
+    std::array<QWidget*, 2> lightLines{};
+    DiagramLabels labels;
+};
