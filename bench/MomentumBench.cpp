@@ -9,6 +9,7 @@
 #include <QChartView>
 #include <QImage>
 #include <QLineSeries>
+#include <QRadioButton>
 #include <algorithm>
 #include <chrono>
 #include <functional>
@@ -80,10 +81,10 @@ void RunMomentumBenchmarks(FigureSink& sink)
     // is left alone, so the curves of the chart about to be shown are emptied beforehand:
     // every measured choice rebuilds all 20002 points.
     const char* const charts[] = {"Chart3", "Chart2"};
-    const auto choose = [&screen](int i) {
-        QMetaObject::invokeMethod(&screen, i % 2 == 0 ? "RadioButton3Click" : "RadioButton2Click",
-                                  Qt::DirectConnection);
-    };
+    // Chosen as a user chooses, through the object's button.
+    auto* proton = screen.findChild<QRadioButton*>(QStringLiteral("RadioButton3"));
+    auto* electron = screen.findChild<QRadioButton*>(QStringLiteral("RadioButton2"));
+    const auto choose = [proton, electron](int i) { (i % 2 == 0 ? proton : electron)->click(); };
     const auto emptyCurves = [&screen, &charts](int i) {
         const auto* view = screen.findChild<QChartView*>(QLatin1String(charts[i % 2]));
         for (QAbstractSeries* series : view->chart()->series())
@@ -99,7 +100,7 @@ void RunMomentumBenchmarks(FigureSink& sink)
     MedianMilliseconds(5, step, renderAll);
     sink.Report("momentum_slider_step_ms", MedianMilliseconds(201, step, renderAll), "ms");
 
-    QMetaObject::invokeMethod(&screen, "RadioButton7Click", Qt::DirectConnection);
+    screen.findChild<QRadioButton*>(QStringLiteral("RadioButton7"))->click();
     QApplication::processEvents();
     auto* frequency = screen.findChild<TrackBar*>(QStringLiteral("TrackBar1"));
     const auto frequencyStep = [frequency](int i) { frequency->setValue(2000 + i % 500); };

@@ -2,24 +2,8 @@
 
 #include <cmath>
 
-namespace uSRRelativisticMomentum
+namespace momentum
 {
-
-double SpeedOfLight = 0.0;
-double PlanckConstant = 0.0;
-double MassAlphaParticle = 0.0;
-double MassOneKgObject = 0.0;
-double SelectedSpeed = 0.0;
-double SelectedGamma = 0.0;
-double SelectedMomentum = 0.0;
-double SelectedClassicMomentum = 0.0;
-double SelectedKineticEnergy = 0.0;
-double SelectedClassicKineticEnergy = 0.0;
-double DeBroglieWavelength = 0.0;
-double DeBroglieFrequency = 0.0;
-double PhotonFrequency = 0.0;
-double PhotonWavelength = 0.0;
-double PhotonEnergy = 0.0;
 
 namespace
 {
@@ -38,7 +22,7 @@ const MassiveObjectTraits& Traits(MassiveObject object)
     return traits[static_cast<int>(object)];
 }
 
-long double Mass(MassiveObject object)
+long double Mass(const MomentumState& state, MassiveObject object)
 {
     switch (object) {
     case MassiveObject::Electron:
@@ -48,26 +32,26 @@ long double Mass(MassiveObject object)
     case MassiveObject::Neutron:
         return MassNeutron;
     case MassiveObject::AlphaParticle:
-        return MassAlphaParticle;
+        return state.massAlphaParticle;
     case MassiveObject::OneKgObject:
-        return MassOneKgObject;
+        return state.massOneKgObject;
     case MassiveObject::Sun:
         return MassSun;
     }
     return 0.0L;
 }
 
-void InitializeConstants()
+void InitializeConstants(MomentumState& state)
 {
-    SpeedOfLight = 299792458.0;
-    PlanckConstant = 6.62607015e-34;
-    MassOneKgObject = 1.0;
-    MassAlphaParticle = 6.69509884346e-27;
+    state.speedOfLight = 299792458.0;
+    state.planckConstant = 6.62607015e-34;
+    state.massOneKgObject = 1.0;
+    state.massAlphaParticle = 6.69509884346e-27;
 }
 
-long double MassInMeV(long double massKg)
+long double MassInMeV(const MomentumState& state, long double massKg)
 {
-    const long double c = SpeedOfLight;
+    const long double c = state.speedOfLight;
     return c * c / ElementaryCharge * massKg / 1000000.0L;
 }
 
@@ -85,14 +69,14 @@ const std::vector<double>& SpeedSamples()
     return samples;
 }
 
-void SampleMassiveCurves(MassiveObject object, Graph graph, std::vector<CurvePoint>& relativistic,
-                         std::vector<CurvePoint>& classic)
+void SampleMassiveCurves(const MomentumState& state, MassiveObject object, Graph graph,
+                         std::vector<CurvePoint>& relativistic, std::vector<CurvePoint>& classic)
 {
     const std::vector<double>& samples = SpeedSamples();
     relativistic.resize(samples.size());
     classic.resize(samples.size());
-    const long double mass = Mass(object);
-    const long double c = SpeedOfLight;
+    const long double mass = Mass(state, object);
+    const long double c = state.speedOfLight;
     const long double scale =
         graph == Graph::Momentum ? Traits(object).momentumScale : Traits(object).energyFactor;
     for (std::size_t i = 0; i < samples.size(); ++i) {
@@ -110,51 +94,53 @@ void SampleMassiveCurves(MassiveObject object, Graph graph, std::vector<CurvePoi
     }
 }
 
-double ComputeSelectedValues(MassiveObject object, FactorOrder order)
+double ComputeSelectedValues(MomentumState& state, MassiveObject object, FactorOrder order)
 {
-    const long double mass = Mass(object);
-    const long double c = SpeedOfLight;
-    const long double beta = SelectedSpeed;
+    const long double mass = Mass(state, object);
+    const long double c = state.speedOfLight;
+    const long double beta = state.selectedSpeed;
     // Written as (beta*c)^2 / (c*c): at beta = 1 the quotient is exactly 1, so gamma and
     // everything built on it become infinite instead of merely huge.
-    SelectedGamma = static_cast<double>(1.0L / std::sqrt(1.0L - (beta * c) * (beta * c) / (c * c)));
-    const long double gamma = SelectedGamma;
+    state.selectedGamma =
+        static_cast<double>(1.0L / std::sqrt(1.0L - (beta * c) * (beta * c) / (c * c)));
+    const long double gamma = state.selectedGamma;
     const bool gammaFirst =
         order == FactorOrder::Slider &&
         (object == MassiveObject::AlphaParticle || object == MassiveObject::OneKgObject);
-    SelectedMomentum =
+    state.selectedMomentum =
         static_cast<double>(gammaFirst ? gamma * mass * beta * c : mass * gamma * beta * c);
-    SelectedClassicMomentum = static_cast<double>(mass * beta * c);
-    SelectedKineticEnergy = static_cast<double>((gamma - 1.0L) * mass * (c * c));
-    SelectedClassicKineticEnergy = static_cast<double>((beta * c) * (beta * c) * mass / 2.0L);
+    state.selectedClassicMomentum = static_cast<double>(mass * beta * c);
+    state.selectedKineticEnergy = static_cast<double>((gamma - 1.0L) * mass * (c * c));
+    state.selectedClassicKineticEnergy = static_cast<double>((beta * c) * (beta * c) * mass / 2.0L);
     return static_cast<double>(mass);
 }
 
-double MarkerTop(MassiveObject object, Graph graph)
+double MarkerTop(const MomentumState& state, MassiveObject object, Graph graph)
 {
     if (graph == Graph::Momentum)
-        return static_cast<double>(SelectedMomentum * Traits(object).momentumScale);
-    return static_cast<double>(SelectedKineticEnergy * Traits(object).energyFactor);
+        return static_cast<double>(state.selectedMomentum * Traits(object).momentumScale);
+    return static_cast<double>(state.selectedKineticEnergy * Traits(object).energyFactor);
 }
 
-void ComputeDeBroglie(double restMass)
+void ComputeDeBroglie(MomentumState& state, double restMass)
 {
-    const long double c = SpeedOfLight;
-    const long double beta = SelectedSpeed;
-    DeBroglieWavelength = static_cast<double>(PlanckConstantValue / SelectedMomentum);
+    const long double c = state.speedOfLight;
+    const long double beta = state.selectedSpeed;
+    state.deBroglieWavelength = static_cast<double>(PlanckConstantValue / state.selectedMomentum);
     if (beta > 0.0L) {
-        DeBroglieFrequency = static_cast<double>(c * c / (beta * c * DeBroglieWavelength));
+        state.deBroglieFrequency =
+            static_cast<double>(c * c / (beta * c * state.deBroglieWavelength));
     } else {
         // At rest the wavelength is infinite and c^2/(beta*c*lambda) undefined; the object
         // still has its rest energy m*c^2, whose frequency is what remains.
-        DeBroglieFrequency =
-            static_cast<double>(c * c * static_cast<long double>(restMass) / PlanckConstant);
+        state.deBroglieFrequency =
+            static_cast<double>(c * c * static_cast<long double>(restMass) / state.planckConstant);
     }
 }
 
-long double PhotonMomentum(long double frequency)
+long double PhotonMomentum(const MomentumState& state, long double frequency)
 {
-    return PlanckConstantValue * frequency * kTeraHertz / SpeedOfLight;
+    return PlanckConstantValue * frequency * kTeraHertz / state.speedOfLight;
 }
 
 long double PhotonEnergyJoule(long double frequency)
@@ -167,27 +153,28 @@ long double PhotonWavelengthNm(long double frequency)
     return SpeedOfLightValue / (kTeraHertz * frequency) / 1e-09L;
 }
 
-void SamplePhotonCurve(Graph graph, std::vector<CurvePoint>& curve)
+void SamplePhotonCurve(MomentumState& state, Graph graph, std::vector<CurvePoint>& curve)
 {
     curve.resize(kPhotonCurvePoints);
     for (int i = 1; i <= kPhotonCurvePoints; ++i) {
         const long double frequency = kPhotonCurveStep * i;
         double value;
         if (graph == Graph::Momentum) {
-            value = static_cast<double>(PhotonMomentum(frequency) * kPhotonMomentumScale);
+            value = static_cast<double>(PhotonMomentum(state, frequency) * kPhotonMomentumScale);
         } else {
-            PhotonEnergy = static_cast<double>(PhotonEnergyJoule(frequency) * EVPerJoule);
-            value = PhotonEnergy;
+            state.photonEnergy = static_cast<double>(PhotonEnergyJoule(frequency) * EVPerJoule);
+            value = state.photonEnergy;
         }
         curve[static_cast<std::size_t>(i - 1)] = {static_cast<double>(frequency), value};
     }
 }
 
-double PhotonMarkerTop(Graph graph)
+double PhotonMarkerTop(const MomentumState& state, Graph graph)
 {
     if (graph == Graph::Momentum)
-        return static_cast<double>(PhotonMomentum(PhotonFrequency) * kPhotonMomentumScale);
-    return static_cast<double>(PhotonEnergy * EVPerJoule);
+        return static_cast<double>(PhotonMomentum(state, state.photonFrequency) *
+                                   kPhotonMomentumScale);
+    return static_cast<double>(state.photonEnergy * EVPerJoule);
 }
 
-} // namespace uSRRelativisticMomentum
+} // namespace momentum

@@ -2,7 +2,7 @@
 
 #include "common/DisplayFormats.h"
 
-namespace uSRRelativisticMomentum
+namespace momentum
 {
 
 namespace
@@ -21,26 +21,26 @@ std::string SpeedText(double beta)
     return FormatFixed(beta, 3, 2) + " c";
 }
 
-MassiveReadoutTexts MassiveReadouts()
+MassiveReadoutTexts MassiveReadouts(const MomentumState& state)
 {
     return {
-        Scientific(SelectedMomentum),
-        Scientific(SelectedClassicMomentum),
-        Scientific(SelectedKineticEnergy) + "   Joule",
-        Scientific(SelectedKineticEnergy * MeVPerJoule) + "   MeV",
-        Scientific(SelectedClassicKineticEnergy) + "   Joule",
-        Scientific(SelectedClassicKineticEnergy * MeVPerJoule) + "   MeV",
+        Scientific(state.selectedMomentum),
+        Scientific(state.selectedClassicMomentum),
+        Scientific(state.selectedKineticEnergy) + "   Joule",
+        Scientific(state.selectedKineticEnergy * MeVPerJoule) + "   MeV",
+        Scientific(state.selectedClassicKineticEnergy) + "   Joule",
+        Scientific(state.selectedClassicKineticEnergy * MeVPerJoule) + "   MeV",
     };
 }
 
-std::string DeBroglieWavelengthText()
+std::string DeBroglieWavelengthText(const MomentumState& state)
 {
-    return Scientific(DeBroglieWavelength) + "     m";
+    return Scientific(state.deBroglieWavelength) + "     m";
 }
 
-std::string DeBroglieFrequencyText()
+std::string DeBroglieFrequencyText(const MomentumState& state)
 {
-    return Scientific(DeBroglieFrequency) + "     Hz";
+    return Scientific(state.deBroglieFrequency) + "     Hz";
 }
 
 MassiveReadoutTexts PhotonReadouts(long double momentum, double energyJoule)
@@ -70,14 +70,14 @@ std::string PhotonWavelengthText(double wavelength, std::string_view gap)
     return FormatFixed(wavelength, 5, 2) + std::string(gap) + "nm";
 }
 
-MassRowTexts MassRow(long double massKg)
+MassRowTexts MassRow(const MomentumState& state, long double massKg)
 {
-    return {Scientific(massKg), Scientific(MassInMeV(massKg))};
+    return {Scientific(massKg), Scientific(MassInMeV(state, massKg))};
 }
 
-ConversionTexts Conversions()
+ConversionTexts Conversions(const MomentumState& state)
 {
-    const long double c = SpeedOfLight;
+    const long double c = state.speedOfLight;
     return {
         "1 kg = " + Scientific(c * c / ElementaryCharge) + "  eV/c\u00B2",
         "1 eV/c\u00B2 = " + Scientific(ElementaryCharge / (c * c)) + "  kg",
@@ -86,4 +86,4 @@ ConversionTexts Conversions()
     };
 }
 
-} // namespace uSRRelativisticMomentum
+} // namespace momentum

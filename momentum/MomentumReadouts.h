@@ -1,13 +1,13 @@
 #pragma once
 
-// The texts of the momentum screen's readouts and labels, built from the module state with
+// The texts of the momentum screen's readouts and labels, built from the screen's state with
 // the display format helpers. Plain C++; the screen only puts them into its fields.
 
 #include "momentum/MomentumPhysics.h"
 
 #include <string>
 
-namespace uSRRelativisticMomentum
+namespace momentum
 {
 
 // "0.95 c"
@@ -23,11 +23,11 @@ struct MassiveReadoutTexts {
     std::string classicKineticEnergyJoule;
     std::string classicKineticEnergyMeV;
 };
-MassiveReadoutTexts MassiveReadouts();
+MassiveReadoutTexts MassiveReadouts(const MomentumState& state);
 
-// De Broglie wavelength in m and frequency in Hz from the module state.
-std::string DeBroglieWavelengthText();
-std::string DeBroglieFrequencyText();
+// De Broglie wavelength in m and frequency in Hz from the state.
+std::string DeBroglieWavelengthText(const MomentumState& state);
+std::string DeBroglieFrequencyText(const MomentumState& state);
 
 // The same six fields for the photon at a frequency: its momentum and energy (in joule and
 // in eV), and "N/A" where a photon has no classic value.
@@ -43,7 +43,7 @@ struct MassRowTexts {
     std::string kilogram;
     std::string megaElectronVolt;
 };
-MassRowTexts MassRow(long double massKg);
+MassRowTexts MassRow(const MomentumState& state, long double massKg);
 
 // The four unit conversion labels.
 struct ConversionTexts {
@@ -52,6 +52,6 @@ struct ConversionTexts {
     std::string joule;          // 1 J in eV
     std::string electronVolt;   // 1 eV in J
 };
-ConversionTexts Conversions();
+ConversionTexts Conversions(const MomentumState& state);
 
-} // namespace uSRRelativisticMomentum
+} // namespace momentum

@@ -1,8 +1,8 @@
 #include "momentum/MomentumScreenPlugin.h"
 
-#include "momentum/TFrameRelativisticMomentum.h"
+#include "momentum/MomentumScreen.h"
 
 SimulationFrame* MomentumScreenPlugin::CreateScreen(QWidget* owner)
 {
-    return new TFrameRelativisticMomentum(owner);
+    return new MomentumScreen(owner);
 }

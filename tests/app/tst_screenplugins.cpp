@@ -67,7 +67,7 @@ private Q_SLOTS:
         SimulationFrame* momentum = form.currentSimulation();
         QVERIFY(momentum != nullptr);
         QVERIFY(Mapped(ScreenPlugins::kMomentumScreen) && Mapped("libQt6Charts"));
-        QCOMPARE(momentum->metaObject()->className(), "TFrameRelativisticMomentum");
+        QCOMPARE(momentum->metaObject()->className(), "MomentumScreen");
         // One SimulationFrame class in the process: the plugin uses the program's toolkit.
         QCOMPARE(qobject_cast<SimulationFrame*>(static_cast<QObject*>(momentum)), momentum);
         QVERIFY(momentum->isVisible());

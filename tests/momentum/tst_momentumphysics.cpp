@@ -6,10 +6,10 @@
 #include <QTest>
 #include <cmath>
 
-using namespace uSRRelativisticMomentum;
+using namespace momentum;
 
-Q_DECLARE_METATYPE(uSRRelativisticMomentum::MassiveObject)
-Q_DECLARE_METATYPE(uSRRelativisticMomentum::Graph)
+Q_DECLARE_METATYPE(momentum::MassiveObject)
+Q_DECLARE_METATYPE(momentum::Graph)
 
 namespace
 {
@@ -23,12 +23,15 @@ class MomentumPhysicsTest : public QObject
 {
     Q_OBJECT
 
+private:
+    MomentumState state;
+
 private Q_SLOTS:
+    // Every case starts from a new screen's state, as the screen makes it.
     void init()
     {
-        InitializeConstants();
-        SelectedSpeed = 0.0;
-        SelectedMomentum = 0.0;
+        state = MomentumState();
+        InitializeConstants(state);
     }
 
     void speedSamplesStopShortOfLightSpeed()
@@ -65,7 +68,7 @@ private Q_SLOTS:
         QFETCH(Graph, graph);
         std::vector<CurvePoint> relativistic{{9.0, 9.0}};
         std::vector<CurvePoint> classic;
-        SampleMassiveCurves(object, graph, relativistic, classic);
+        SampleMassiveCurves(state, object, graph, relativistic, classic);
         QCOMPARE(relativistic.size(), std::size_t(10001));
         QCOMPARE(classic.size(), std::size_t(10001));
         QCOMPARE(relativistic.front().y, 0.0);
@@ -79,10 +82,10 @@ private Q_SLOTS:
         // digits at low speed than the curve's extended value.
         const double tolerance = graph == Graph::Momentum ? 1e-15 : 1e-9;
         for (std::size_t i = 100; i < relativistic.size() - 1; i += 100) {
-            SelectedSpeed = relativistic[i].x;
-            ComputeSelectedValues(object, FactorOrder::Slider);
-            QVERIFY2(CloseTo(MarkerTop(object, graph), relativistic[i].y, tolerance),
-                     qPrintable(QString::number(SelectedSpeed)));
+            state.selectedSpeed = relativistic[i].x;
+            ComputeSelectedValues(state, object, FactorOrder::Slider);
+            QVERIFY2(CloseTo(MarkerTop(state, object, graph), relativistic[i].y, tolerance),
+                     qPrintable(QString::number(state.selectedSpeed)));
         }
     }
 
@@ -90,7 +93,8 @@ private Q_SLOTS:
     {
         std::vector<CurvePoint> relativistic;
         std::vector<CurvePoint> classic;
-        SampleMassiveCurves(MassiveObject::Proton, Graph::KineticEnergy, relativistic, classic);
+        SampleMassiveCurves(state, MassiveObject::Proton, Graph::KineticEnergy, relativistic,
+                            classic);
         // At 1% of c, (gamma - 1) m c^2 and m v^2 / 2 agree to within 3/4 beta^2.
         QVERIFY(CloseTo(relativistic[100].y, classic[100].y, 1e-4));
         QVERIFY(!CloseTo(relativistic[9000].y, classic[9000].y, 0.5));
@@ -98,26 +102,27 @@ private Q_SLOTS:
 
     void valuesAtTheEndsOfTheSpeedRange()
     {
-        SelectedSpeed = 1.0;
-        ComputeSelectedValues(MassiveObject::Electron, FactorOrder::Slider);
-        QVERIFY(std::isinf(SelectedGamma) && SelectedGamma > 0);
-        QVERIFY(std::isinf(SelectedMomentum));
-        QVERIFY(std::isinf(SelectedKineticEnergy));
-        QVERIFY(std::isfinite(SelectedClassicMomentum));
-        ComputeDeBroglie(static_cast<double>(MassElectron));
-        QCOMPARE(DeBroglieWavelength, 0.0);
-        QVERIFY(std::isinf(DeBroglieFrequency));
+        state.selectedSpeed = 1.0;
+        ComputeSelectedValues(state, MassiveObject::Electron, FactorOrder::Slider);
+        QVERIFY(std::isinf(state.selectedGamma) && state.selectedGamma > 0);
+        QVERIFY(std::isinf(state.selectedMomentum));
+        QVERIFY(std::isinf(state.selectedKineticEnergy));
+        QVERIFY(std::isfinite(state.selectedClassicMomentum));
+        ComputeDeBroglie(state, static_cast<double>(MassElectron));
+        QCOMPARE(state.deBroglieWavelength, 0.0);
+        QVERIFY(std::isinf(state.deBroglieFrequency));
 
-        SelectedSpeed = 0.0;
-        const double mass = ComputeSelectedValues(MassiveObject::Electron, FactorOrder::Slider);
-        QCOMPARE(SelectedGamma, 1.0);
-        QCOMPARE(SelectedMomentum, 0.0);
-        ComputeDeBroglie(mass);
-        QVERIFY(std::isinf(DeBroglieWavelength));
+        state.selectedSpeed = 0.0;
+        const double mass =
+            ComputeSelectedValues(state, MassiveObject::Electron, FactorOrder::Slider);
+        QCOMPARE(state.selectedGamma, 1.0);
+        QCOMPARE(state.selectedMomentum, 0.0);
+        ComputeDeBroglie(state, mass);
+        QVERIFY(std::isinf(state.deBroglieWavelength));
         // The rest energy m c^2 over h.
-        QVERIFY(CloseTo(DeBroglieFrequency, 1.2355899e20, 1e-7));
-        ComputeDeBroglie(0.0);
-        QCOMPARE(DeBroglieFrequency, 0.0);
+        QVERIFY(CloseTo(state.deBroglieFrequency, 1.2355899e20, 1e-7));
+        ComputeDeBroglie(state, 0.0);
+        QCOMPARE(state.deBroglieFrequency, 0.0);
     }
 
     // The choice and the slider multiply the momentum in different orders for two objects;
@@ -133,11 +138,11 @@ private Q_SLOTS:
     {
         QFETCH(MassiveObject, object);
         for (int hundredths = 1; hundredths < 100; ++hundredths) {
-            SelectedSpeed = hundredths / 100.0;
-            ComputeSelectedValues(object, FactorOrder::Choice);
-            const double choice = SelectedMomentum;
-            ComputeSelectedValues(object, FactorOrder::Slider);
-            QVERIFY(CloseTo(SelectedMomentum, choice, 1e-15));
+            state.selectedSpeed = hundredths / 100.0;
+            ComputeSelectedValues(state, object, FactorOrder::Choice);
+            const double choice = state.selectedMomentum;
+            ComputeSelectedValues(state, object, FactorOrder::Slider);
+            QVERIFY(CloseTo(state.selectedMomentum, choice, 1e-15));
         }
     }
 
@@ -165,21 +170,22 @@ private Q_SLOTS:
         QFETCH(double, mass);
         QFETCH(QString, kilogram);
         QFETCH(QString, megaElectronVolt);
-        const MassRowTexts row = MassRow(mass);
+        const MassRowTexts row = MassRow(state, mass);
         QCOMPARE(QString::fromStdString(row.kilogram), kilogram);
         QCOMPARE(QString::fromStdString(row.megaElectronVolt), megaElectronVolt);
     }
 
     void alphaParticleHasNoBindingEnergy()
     {
-        QCOMPARE(Mass(MassiveObject::AlphaParticle),
+        QCOMPARE(Mass(state, MassiveObject::AlphaParticle),
                  static_cast<long double>(static_cast<double>(2 * MassProton + 2 * MassNeutron)));
-        QVERIFY(CloseTo(static_cast<double>(MassInMeV(MassAlphaParticle)), 3755.6750, 1e-7));
+        QVERIFY(CloseTo(static_cast<double>(MassInMeV(state, state.massAlphaParticle)), 3755.6750,
+                        1e-7));
     }
 
     void conversionLabelsUseFullPrecision()
     {
-        const ConversionTexts texts = Conversions();
+        const ConversionTexts texts = Conversions(state);
         QCOMPARE(QString::fromStdString(texts.kilogram),
                  QStringLiteral(u"1 kg = 5.6096E+35  eV/c²"));
         QCOMPARE(QString::fromStdString(texts.electronVoltC2),
@@ -206,7 +212,7 @@ private Q_SLOTS:
         QFETCH(double, first);
         QFETCH(double, last);
         std::vector<CurvePoint> curve;
-        SamplePhotonCurve(graph, curve);
+        SamplePhotonCurve(state, graph, curve);
         QCOMPARE(curve.size(), std::size_t(1000));
         QCOMPARE(curve.front().x, 5.0);
         QCOMPARE(curve.back().x, 5000.0);

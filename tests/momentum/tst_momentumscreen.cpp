@@ -262,7 +262,7 @@ private:
 private Q_SLOTS:
     void init()
     {
-        // A handler misspelt in the layout is only reported as a warning.
+        // A connection that fails at run time is only reported as a warning.
         QTest::failOnWarning(QRegularExpression(QStringLiteral("QObject::connect")));
         sink.opened.clear();
         form = std::make_unique<MainWindow>();
@@ -770,6 +770,46 @@ private Q_SLOTS:
         Back();
         OpenScreen();
         VerifyStartState();
+    }
+
+    // Each screen computes from its own values: a second window's screen, driven through
+    // another object, graph and speed, neither changes this one's readouts nor what this
+    // one shows for its next step, which must match what the second shows for the same
+    // object and speed.
+    void screensKeepTheirOwnState()
+    {
+        Choose("RadioButton3");
+        SlideSpeedTo(40);
+        const QStringList before = Readouts();
+
+        MainWindow other;
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        const QPointer<SimulationFrame> first = frame;
+        auto* menu = other.findChild<QListWidget*>(QStringLiteral("ListBox2"));
+        QTest::mouseClick(menu->viewport(), Qt::LeftButton, {},
+                          menu->visualItemRect(menu->item(kMomentumMenuRow)).center());
+        frame = other.currentSimulation();
+        QVERIFY(frame);
+        QVERIFY(frame != first);
+        Choose("RadioButton1");
+        Choose("RadioButton9");
+        SlideSpeedTo(70);
+        const QStringList second = Readouts();
+
+        frame = first;
+        QCOMPARE(Readouts(), before);
+        QTest::keyClick(Find<TrackBar>("TrackBar3"), Qt::Key_Right);
+        const QStringList stepped = Readouts();
+        QCOMPARE(stepped.first(), QStringLiteral("0.41 c"));
+
+        frame = other.currentSimulation();
+        QCOMPARE(Readouts(), second);
+        Choose("RadioButton3");
+        Choose("RadioButton8");
+        SlideSpeedTo(41);
+        QCOMPARE(Readouts(), stepped);
+        frame = first;
     }
 };
 

@@ -1,4 +1,4 @@
-#include "momentum/TFrameRelativisticMomentum.h"
+#include "momentum/MomentumScreen.h"
 
 #include "common/DisplayFormats.h"
 #include "momentum/MomentumReadouts.h"
@@ -9,7 +9,7 @@
 #include "toolkit/CursorService.h"
 #include "toolkit/OpenDocument.h"
 #include "toolkit/ToolIcons.h"
-#include "ui_TFrameRelativisticMomentum.h"
+#include "ui_MomentumScreen.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -18,6 +18,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QRadioButton>
@@ -26,12 +28,7 @@
 #include <algorithm>
 #include <vector>
 
-using namespace uSRRelativisticMomentum;
-
-namespace uSRRelativisticMomentum
-{
-std::shared_ptr<::CursorService> CursorService;
-} // namespace uSRRelativisticMomentum
+using namespace momentum;
 
 namespace
 {
@@ -62,7 +59,6 @@ constexpr double kStartPhotonFrequency = 2500.0;
 
 // How each massive object's chart is labelled and scaled.
 struct ObjectPresentation {
-    const char* chart;
     const char* relativisticSeries;
     const char* classicSeries;
     const char* markerSeries;
@@ -93,19 +89,19 @@ const ObjectPresentation& PresentationOf(MassiveObject object)
     const QString whole = QStringLiteral("0");
     const QString twoDigitMantissa = QStringLiteral("00e-0");
     static const ObjectPresentation table[] = {
-        {"Chart2", "SeriesElektron", "SeriesClassicElectron", "SeriesGekozenWaardeSnelheidElektron",
+        {"SeriesElektron", "SeriesClassicElectron", "SeriesGekozenWaardeSnelheidElektron",
          SpeedAxisTitle(QStringLiteral("the electron")), e21, 2, twoDecimals, mev, 3, twoDecimals},
-        {"Chart3", "SeriesProton", "SeriesClassicProton", "SeriesGekozenWaardeSnelheidProton",
+        {"SeriesProton", "SeriesClassicProton", "SeriesGekozenWaardeSnelheidProton",
          SpeedAxisTitle(QStringLiteral("the proton")), e18, 2, twoDecimals, mev, 3000, whole},
-        {"Chart4", "SeriesNeutron", "SeriesClassicNeutron", "SeriesGekozenWaardeSnelheidNeutron",
+        {"SeriesNeutron", "SeriesClassicNeutron", "SeriesGekozenWaardeSnelheidNeutron",
          SpeedAxisTitle(QStringLiteral("the neutron")), e18, 2, twoDecimals, mev, 3000, whole},
-        {"Chart5", "SeriesAlpha", "SeriesClassicAlpha", "SeriesGekozenWaardeSnelheidAlpha",
+        {"SeriesAlpha", "SeriesClassicAlpha", "SeriesGekozenWaardeSnelheidAlpha",
          SpeedAxisTitle(QStringLiteral("the alpha particle")), e18, 10, twoDecimals, mev, 9000,
          whole},
-        {"Chart6", "SeriesKogel1Kg", "SeriesClassicKogel1kg", "SeriesGekozenWaardeSnelheidKogel1Kg",
+        {"SeriesKogel1Kg", "SeriesClassicKogel1kg", "SeriesGekozenWaardeSnelheidKogel1Kg",
          SpeedAxisTitle(QStringLiteral("1 kg object")), unscaled, 1400000000, twoDigitMantissa,
          joule, 4e17, twoDigitMantissa},
-        {"Chart7", "SeriesZon", "SeriesClassicSun", "SeriesGekozenWaardeSnelheidZon",
+        {"SeriesZon", "SeriesClassicSun", "SeriesGekozenWaardeSnelheidZon",
          SpeedAxisTitle(QStringLiteral("the Sun")), unscaled, 4e39, twoDigitMantissa, joule, 5e47,
          twoDigitMantissa},
     };
@@ -227,8 +223,31 @@ void DescribeChart(QChartView* view, const QString& plotted, const QString& valu
 }
 } // namespace
 
-TFrameRelativisticMomentum::TFrameRelativisticMomentum(QWidget* owner)
-    : SimulationFrame(owner), ui(std::make_unique<Ui::TFrameRelativisticMomentum>())
+namespace
+{
+MassiveObject MassiveObjectOf(MomentumScreen::Object object)
+{
+    switch (object) {
+    case MomentumScreen::Object::Proton:
+        return MassiveObject::Proton;
+    case MomentumScreen::Object::Neutron:
+        return MassiveObject::Neutron;
+    case MomentumScreen::Object::AlphaParticle:
+        return MassiveObject::AlphaParticle;
+    case MomentumScreen::Object::OneKgObject:
+        return MassiveObject::OneKgObject;
+    case MomentumScreen::Object::Sun:
+        return MassiveObject::Sun;
+    case MomentumScreen::Object::Photon:
+    case MomentumScreen::Object::Electron:
+        break;
+    }
+    return MassiveObject::Electron;
+}
+} // namespace
+
+MomentumScreen::MomentumScreen(QWidget* owner)
+    : SimulationFrame(owner), ui(std::make_unique<Ui::MomentumScreen>())
 {
     static const bool readoutsSpeakTheirUnits = [] {
         QAccessible::installFactory(ReadoutWithUnitFactory);
@@ -236,6 +255,72 @@ TFrameRelativisticMomentum::TFrameRelativisticMomentum(QWidget* owner)
     }();
     Q_UNUSED(readoutsSpeakTheirUnits);
     ui->setupUi(this);
+    // The layout names its widgets as the screen's documentation does; the code reads them
+    // by role.
+    objectChoice = ui->Deeltje;
+    objectChoice->setId(ui->RadioButton7, static_cast<int>(Object::Photon));
+    objectChoice->setId(ui->RadioButton2, static_cast<int>(Object::Electron));
+    objectChoice->setId(ui->RadioButton3, static_cast<int>(Object::Proton));
+    objectChoice->setId(ui->RadioButton4, static_cast<int>(Object::Neutron));
+    objectChoice->setId(ui->RadioButton5, static_cast<int>(Object::AlphaParticle));
+    objectChoice->setId(ui->RadioButton6, static_cast<int>(Object::OneKgObject));
+    objectChoice->setId(ui->RadioButton1, static_cast<int>(Object::Sun));
+    momentumGraphButton = ui->RadioButton8;
+    energyGraphButton = ui->RadioButton9;
+    speedBox = ui->GroupBox1;
+    speedSlider = ui->TrackBar3;
+    speedText = ui->Edit4;
+    waveBox = ui->GroupBox5;
+    frequencySlider = ui->TrackBar1;
+    frequencyText = ui->Edit16;
+    wavelengthText = ui->Edit17;
+    values = {ui->Edit19, ui->Edit18, ui->Edit21, ui->Edit22, ui->Edit20, ui->Edit23};
+    photonMass = {ui->Edit12, ui->Edit11};
+    electronMass = {ui->Edit2, ui->Edit1};
+    protonMass = {ui->Edit5, ui->Edit3};
+    neutronMass = {ui->Edit7, ui->Edit6};
+    alphaParticleMass = {ui->Edit9, ui->Edit8};
+    sunMass = {ui->Edit13, ui->Edit10};
+    oneKgObjectMass = {ui->Edit15, ui->Edit14};
+    energyConversionBox = ui->GroupBox4;
+    jouleInElectronVolt = ui->Label3;
+    electronVoltInJoule = ui->Label2;
+    massConversionBox = ui->GroupBox2;
+    kilogramInElectronVolt = ui->Label9;
+    electronVoltInKilogram = ui->Label10;
+    toolBar = ui->ToolBar4;
+    massConversionButton = ui->SpeedButton9;
+    energyConversionButton = ui->SpeedButton2;
+    informationButton = ui->SpeedButton1;
+    controlColumn = ui->Panel11;
+    chartPanel = ui->Panel1;
+    graphBox = ui->GroupBox6;
+    photonChart_.view = ui->Chart1;
+    for (const auto& [object, view] : {std::pair{MassiveObject::Electron, ui->Chart2},
+                                       std::pair{MassiveObject::Proton, ui->Chart3},
+                                       std::pair{MassiveObject::Neutron, ui->Chart4},
+                                       std::pair{MassiveObject::AlphaParticle, ui->Chart5},
+                                       std::pair{MassiveObject::OneKgObject, ui->Chart6},
+                                       std::pair{MassiveObject::Sun, ui->Chart7}})
+        chartOf(object).view = view;
+    chartViews = {ui->Chart1, ui->Chart2, ui->Chart3, ui->Chart4,
+                  ui->Chart5, ui->Chart6, ui->Chart7};
+
+    connect(this, &SimulationFrame::resized, this, &MomentumScreen::layOut);
+    connect(informationButton, &QToolButton::clicked, this, &MomentumScreen::showExplanation);
+    connect(energyConversionButton, &QToolButton::clicked, this,
+            &MomentumScreen::toggleEnergyConversion);
+    connect(massConversionButton, &QToolButton::clicked, this,
+            &MomentumScreen::toggleMassConversion);
+    connect(objectChoice, &QButtonGroup::idClicked, this,
+            [this](int id) { chooseObject(static_cast<Object>(id)); });
+    // Both graph buttons report a change when the selection moves, so the chosen object's
+    // graph is drawn twice; each run draws the graph the selection names by then.
+    for (QRadioButton* button : {momentumGraphButton, energyGraphButton})
+        connect(button, &QRadioButton::toggled, this, &MomentumScreen::showChosenGraph);
+    connect(speedSlider, &TrackBar::tracking, this, &MomentumScreen::changeSpeed);
+    connect(frequencySlider, &TrackBar::tracking, this, &MomentumScreen::changeFrequency);
+
     // The layout names a readout before it gives its unit, and naming it may already have
     // made the plain line edit interface; that one is dropped for one that reads the unit.
     for (QLineEdit* readout : findChildren<QLineEdit*>())
@@ -259,35 +344,32 @@ TFrameRelativisticMomentum::TFrameRelativisticMomentum(QWidget* owner)
              {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
             look.setColor(group, role, kDarkOliveGreen);
     setPalette(look);
-    QPalette speed = ui->Edit4->palette();
+    QPalette speed = speedText->palette();
     for (const QPalette::ColorGroup group :
          {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         speed.setColor(group, QPalette::Text, kCrimson);
-    ui->Edit4->setPalette(speed);
-    QPalette toolBar = ui->ToolBar4->palette();
-    toolBar.setColor(QPalette::Window, toolBar.color(QPalette::Button));
-    ui->ToolBar4->setPalette(toolBar);
-    ui->SpeedButton1->setIcon(MakeToolIcon(ToolIcon::Information));
+    speedText->setPalette(speed);
+    QPalette toolBarPalette = toolBar->palette();
+    toolBarPalette.setColor(QPalette::Window, toolBarPalette.color(QPalette::Button));
+    toolBar->setPalette(toolBarPalette);
+    informationButton->setIcon(MakeToolIcon(ToolIcon::Information));
 
-    BuildCharts();
-    ui->Panel1->installEventFilter(this);
-    ui->Panel11->installEventFilter(this);
-    for (QRadioButton* button :
-         {ui->RadioButton7, ui->RadioButton2, ui->RadioButton3, ui->RadioButton4, ui->RadioButton5,
-          ui->RadioButton6, ui->RadioButton1, ui->RadioButton8, ui->RadioButton9})
+    buildCharts();
+    chartPanel->installEventFilter(this);
+    controlColumn->installEventFilter(this);
+    for (QAbstractButton* button : objectChoice->buttons())
         button->installEventFilter(this);
+    momentumGraphButton->installEventFilter(this);
+    energyGraphButton->installEventFilter(this);
 
-    InitializeFrame();
+    showStartState();
 }
 
-TFrameRelativisticMomentum::~TFrameRelativisticMomentum() = default;
-
-void TFrameRelativisticMomentum::BuildCharts()
+MomentumScreen::~MomentumScreen() = default;
+void MomentumScreen::buildCharts()
 {
-    const auto setUp = [](QChartView* view) {
-        ObjectChart chart;
-        chart.view = view;
-        QChart* c = view->chart();
+    const auto setUp = [](ObjectChart& chart) {
+        QChart* c = chart.view->chart();
         c->setBackgroundBrush(Qt::white);
         c->setBackgroundPen(QPen(kChartBorder));
         c->setBackgroundRoundness(2);
@@ -315,7 +397,6 @@ void TFrameRelativisticMomentum::BuildCharts()
         // The grid goes behind the chart's items, where only a background of ours is.
         ChartBackgroundCache::TakeOver(c);
         ChartGrid::TakeOver(c);
-        return chart;
     };
     const auto attach = [](ObjectChart& chart) {
         for (QLineSeries* series : {chart.relativistic, chart.classic, chart.marker}) {
@@ -328,8 +409,8 @@ void TFrameRelativisticMomentum::BuildCharts()
 
     for (const MassiveObject object : kMassiveObjects) {
         const ObjectPresentation& look = PresentationOf(object);
-        ObjectChart& chart = massiveCharts_[static_cast<std::size_t>(object)];
-        chart = setUp(findChild<QChartView*>(QLatin1String(look.chart)));
+        ObjectChart& chart = chartOf(object);
+        setUp(chart);
         QChart* c = chart.view->chart();
         chart.relativistic =
             AddSeries(c, look.relativisticSeries, QStringLiteral("Relativistic ") + Name(object),
@@ -349,8 +430,8 @@ void TFrameRelativisticMomentum::BuildCharts()
         SetFixedAxis(chart.left, 0.0, 960.0, 0.0, QStringLiteral("0"));
     }
 
-    photonChart_ = setUp(ui->Chart1);
-    QChart* photon = ui->Chart1->chart();
+    setUp(photonChart_);
+    QChart* photon = photonChart_.view->chart();
     photonChart_.relativistic =
         AddSeries(photon, "SeriesFoton", QStringLiteral("Photon"), kCrimson, Qt::SolidLine);
     photonChart_.marker =
@@ -364,94 +445,96 @@ void TFrameRelativisticMomentum::BuildCharts()
     SetFixedAxis(photonChart_.left, 0.0, 960.0, 0.0, QStringLiteral("0"));
 }
 
-void TFrameRelativisticMomentum::InitializeFrame()
+void MomentumScreen::showStartState()
 {
-    InitializeConstants();
-    ui->GroupBox1->setTitle(QStringLiteral("Speed of the Electron"));
+    InitializeConstants(state_);
 
-    SelectedSpeed = kStartSpeed;
-    ui->Edit4->setText(Text(SpeedText(SelectedSpeed)));
-    ui->TrackBar3->setEnabled(true);
+    state_.selectedSpeed = kStartSpeed;
+    speedText->setText(Text(SpeedText(state_.selectedSpeed)));
+    speedSlider->setEnabled(true);
 
-    const ConversionTexts conversions = Conversions();
-    ui->Label9->setText(Text(conversions.kilogram));
-    ui->Label10->setText(Text(conversions.electronVoltC2));
-    ui->GroupBox2->setVisible(false);
-    ui->Label3->setText(Text(conversions.joule));
-    ui->Label2->setText(Text(conversions.electronVolt));
-    ui->GroupBox4->setVisible(false);
+    const ConversionTexts conversions = Conversions(state_);
+    kilogramInElectronVolt->setText(Text(conversions.kilogram));
+    electronVoltInKilogram->setText(Text(conversions.electronVoltC2));
+    massConversionBox->setVisible(false);
+    jouleInElectronVolt->setText(Text(conversions.joule));
+    electronVoltInJoule->setText(Text(conversions.electronVolt));
+    energyConversionBox->setVisible(false);
 
-    ui->Edit16->setText(QStringLiteral("2500 THz"));
-    PhotonFrequency = kStartPhotonFrequency;
-    ui->TrackBar1->setValue(kStartPhotonFrequency);
-    ui->TrackBar1->setEnabled(true);
-    PhotonWavelength = static_cast<double>(PhotonWavelengthNm(PhotonFrequency));
-    ui->Edit17->setText(Text(PhotonWavelengthText(PhotonWavelength, "  ")));
-
-    ui->Label6->setText(QStringLiteral(u"Mass in MeV/c\u00B2"));
+    frequencyText->setText(QStringLiteral("2500 THz"));
+    state_.photonFrequency = kStartPhotonFrequency;
+    frequencySlider->setValue(kStartPhotonFrequency);
+    frequencySlider->setEnabled(true);
+    state_.photonWavelength = static_cast<double>(PhotonWavelengthNm(state_.photonFrequency));
+    wavelengthText->setText(Text(PhotonWavelengthText(state_.photonWavelength, "  ")));
 
     const struct {
-        QLineEdit* kilogram;
-        QLineEdit* megaElectronVolt;
+        const MassReadouts& readouts;
         long double mass;
     } rows[] = {
-        {ui->Edit12, ui->Edit11, 0.0L},
-        {ui->Edit2, ui->Edit1, MassElectron},
-        {ui->Edit5, ui->Edit3, MassProton},
-        {ui->Edit7, ui->Edit6, MassNeutron},
-        {ui->Edit9, ui->Edit8, MassAlphaParticle},
-        {ui->Edit13, ui->Edit10, MassSun},
-        {ui->Edit15, ui->Edit14, MassOneKgObject},
+        {photonMass, 0.0L},
+        {electronMass, MassElectron},
+        {protonMass, MassProton},
+        {neutronMass, MassNeutron},
+        {alphaParticleMass, state_.massAlphaParticle},
+        {sunMass, MassSun},
+        {oneKgObjectMass, state_.massOneKgObject},
     };
     for (const auto& row : rows) {
-        const MassRowTexts texts = MassRow(row.mass);
-        row.kilogram->setText(Text(texts.kilogram));
-        row.megaElectronVolt->setText(Text(texts.megaElectronVolt));
+        const MassRowTexts texts = MassRow(state_, row.mass);
+        row.readouts.kilogram->setText(Text(texts.kilogram));
+        row.readouts.megaElectronVolt->setText(Text(texts.megaElectronVolt));
     }
 
     SetFixedAxis(photonChart_.bottom, 0.0, 3000.0, 300.0, QStringLiteral("0"));
 
-    RadioButton2Click();
+    chooseObject(Object::Electron);
 
-    if (std::shared_ptr<::CursorService> service = PlatformCursorService())
-        uSRRelativisticMomentum::CursorService = service;
-    if (uSRRelativisticMomentum::CursorService)
-        setCursor(uSRRelativisticMomentum::CursorService->GetCursor());
+    cursorService_ = PlatformCursorService();
+    if (cursorService_)
+        setCursor(cursorService_->GetCursor());
 }
 
-TFrameRelativisticMomentum::ObjectChart& TFrameRelativisticMomentum::ChartOf(MassiveObject object)
+MomentumScreen::ObjectChart& MomentumScreen::chartOf(MassiveObject object)
 {
     return massiveCharts_[static_cast<std::size_t>(object)];
 }
 
-void TFrameRelativisticMomentum::ShowOnlyChart(const QChartView* shown)
+void MomentumScreen::showOnlyChart(const QChartView* shown)
 {
-    for (QChartView* chart :
-         {ui->Chart1, ui->Chart2, ui->Chart3, ui->Chart4, ui->Chart5, ui->Chart6, ui->Chart7})
+    for (QChartView* chart : chartViews)
         chart->setVisible(chart == shown);
 }
 
-void TFrameRelativisticMomentum::ChooseMassiveObject(MassiveObject object)
+void MomentumScreen::chooseObject(Object object)
 {
-    const QString name = Name(object);
-    ui->GroupBox1->setTitle(QStringLiteral("Speed of the ") + name);
-    SelectedSpeed = kStartSpeed;
-    ui->Edit4->setText(Text(SpeedText(SelectedSpeed)));
-    // May run TrackBar3Tracking for the chart still shown; everything it writes is
-    // rewritten below or lies on a chart that is rebuilt before it is shown again.
-    ui->TrackBar3->setValue(kStartSpeed);
-    ui->TrackBar3->setEnabled(true);
-    ui->GroupBox5->setTitle(QStringLiteral("DeBroglie frequency and wavelength ") + name);
-    ui->TrackBar1->setEnabled(false);
-    ShowOnlyChart(ChartOf(object).view);
-    if (ui->RadioButton8->isChecked())
-        DrawMassiveGraph(object, Graph::Momentum);
-    if (ui->RadioButton9->isChecked())
-        DrawMassiveGraph(object, Graph::KineticEnergy);
-    RepaintWholeChartLater(ChartOf(object).view);
+    if (object == Object::Photon)
+        choosePhoton();
+    else
+        chooseMassiveObject(MassiveObjectOf(object));
 }
 
-void TFrameRelativisticMomentum::RepaintWholeChartLater(QChartView* view)
+void MomentumScreen::chooseMassiveObject(MassiveObject object)
+{
+    const QString name = Name(object);
+    speedBox->setTitle(QStringLiteral("Speed of the ") + name);
+    state_.selectedSpeed = kStartSpeed;
+    speedText->setText(Text(SpeedText(state_.selectedSpeed)));
+    // May run changeSpeed for the chart still shown; everything it writes is rewritten
+    // below or lies on a chart that is rebuilt before it is shown again.
+    speedSlider->setValue(kStartSpeed);
+    speedSlider->setEnabled(true);
+    waveBox->setTitle(QStringLiteral("DeBroglie frequency and wavelength ") + name);
+    frequencySlider->setEnabled(false);
+    showOnlyChart(chartOf(object).view);
+    if (momentumGraphButton->isChecked())
+        drawMassiveGraph(object, Graph::Momentum);
+    if (energyGraphButton->isChecked())
+        drawMassiveGraph(object, Graph::KineticEnergy);
+    repaintWholeChartLater(chartOf(object).view);
+}
+
+void MomentumScreen::repaintWholeChartLater(QChartView* view)
 {
     // The chart lays out relabelled axes on a posted request and then repaints only the
     // items it moved, which leaves pieces of old labels and titles on screen. Queued behind
@@ -461,8 +544,8 @@ void TFrameRelativisticMomentum::RepaintWholeChartLater(QChartView* view)
                               Qt::QueuedConnection);
 }
 
-void TFrameRelativisticMomentum::SetTitles(ObjectChart& chart, const QString& title,
-                                           const QString& valueAxisTitle)
+void MomentumScreen::setTitles(ObjectChart& chart, const QString& title,
+                               const QString& valueAxisTitle)
 {
     // Every title set, even to the text it has, makes the chart lay out its axes and their
     // labels again; choosing an object again mostly sets the titles it already shows.
@@ -472,14 +555,14 @@ void TFrameRelativisticMomentum::SetTitles(ObjectChart& chart, const QString& ti
         chart.left->setTitleText(valueAxisTitle);
 }
 
-void TFrameRelativisticMomentum::DrawMassiveGraph(MassiveObject object, Graph graph)
+void MomentumScreen::drawMassiveGraph(MassiveObject object, Graph graph)
 {
-    ObjectChart& chart = ChartOf(object);
+    ObjectChart& chart = chartOf(object);
     const ObjectPresentation& look = PresentationOf(object);
     const bool momentum = graph == Graph::Momentum;
     std::vector<CurvePoint> relativistic;
     std::vector<CurvePoint> classic;
-    SampleMassiveCurves(object, graph, relativistic, classic);
+    SampleMassiveCurves(state_, object, graph, relativistic, classic);
     const QList<QPointF> relativisticPoints = ToPoints(relativistic);
     const QList<QPointF> classicPoints = ToPoints(classic);
     // Handing the chart points it already holds (the graph selection runs a choice twice)
@@ -492,7 +575,7 @@ void TFrameRelativisticMomentum::DrawMassiveGraph(MassiveObject object, Graph gr
         chart.relativistic->clear();
         chart.classic->clear();
     }
-    SetTitles(chart,
+    setTitles(chart,
               Name(object) + (momentum ? QStringLiteral(": relativistic and classic momentum")
                                        : QStringLiteral(": relativistic and classic energy")),
               momentum ? look.momentumAxisTitle : look.energyAxisTitle);
@@ -512,217 +595,156 @@ void TFrameRelativisticMomentum::DrawMassiveGraph(MassiveObject object, Graph gr
         ReplacePoints(chart.classic, chart.classicCurve, classicPoints);
     }
 
-    const double mass = ComputeSelectedValues(object, FactorOrder::Choice);
-    chart.marker->replace(
-        {QPointF(SelectedSpeed, 0.0), QPointF(SelectedSpeed, MarkerTop(object, graph))});
-    const MassiveReadoutTexts texts = MassiveReadouts();
-    ui->Edit19->setText(Text(texts.momentum));
-    ui->Edit18->setText(Text(texts.classicMomentum));
-    ui->Edit21->setText(Text(texts.kineticEnergyJoule));
-    ui->Edit22->setText(Text(texts.kineticEnergyMeV));
-    ui->Edit20->setText(Text(texts.classicKineticEnergyJoule));
-    ui->Edit23->setText(Text(texts.classicKineticEnergyMeV));
-    ComputeDeBroglie(mass);
-    ui->Edit17->setText(Text(DeBroglieWavelengthText()));
-    ui->Edit16->setText(Text(DeBroglieFrequencyText()));
+    const double mass = ComputeSelectedValues(state_, object, FactorOrder::Choice);
+    chart.marker->replace({QPointF(state_.selectedSpeed, 0.0),
+                           QPointF(state_.selectedSpeed, MarkerTop(state_, object, graph))});
+    writeValues(MassiveReadouts(state_));
+    ComputeDeBroglie(state_, mass);
+    writeDeBroglie();
 }
 
-void TFrameRelativisticMomentum::TrackBar3Tracking()
+void MomentumScreen::writeValues(const MassiveReadoutTexts& texts)
 {
-    SelectedSpeed = static_cast<double>(RoundToDecimals(ui->TrackBar3->value(), 2));
-    ui->Edit4->setText(Text(SpeedText(SelectedSpeed)));
+    values.momentum->setText(Text(texts.momentum));
+    values.classicMomentum->setText(Text(texts.classicMomentum));
+    values.kineticEnergyJoule->setText(Text(texts.kineticEnergyJoule));
+    values.kineticEnergyMeV->setText(Text(texts.kineticEnergyMeV));
+    values.classicKineticEnergyJoule->setText(Text(texts.classicKineticEnergyJoule));
+    values.classicKineticEnergyMeV->setText(Text(texts.classicKineticEnergyMeV));
+}
+
+void MomentumScreen::writeDeBroglie()
+{
+    wavelengthText->setText(Text(DeBroglieWavelengthText(state_)));
+    frequencyText->setText(Text(DeBroglieFrequencyText(state_)));
+}
+
+void MomentumScreen::changeSpeed()
+{
+    state_.selectedSpeed = static_cast<double>(RoundToDecimals(speedSlider->value(), 2));
+    speedText->setText(Text(SpeedText(state_.selectedSpeed)));
     // The chart on show names the object; with the photon's chart on show there is none,
     // and only the speed and the de Broglie fields are written.
     double mass = 0.0;
     for (const MassiveObject object : kMassiveObjects) {
-        ObjectChart& chart = ChartOf(object);
+        ObjectChart& chart = chartOf(object);
         if (chart.view->isHidden())
             continue;
-        mass = ComputeSelectedValues(object, FactorOrder::Slider);
-        const MassiveReadoutTexts texts = MassiveReadouts();
-        ui->Edit19->setText(Text(texts.momentum));
-        ui->Edit18->setText(Text(texts.classicMomentum));
-        ui->Edit21->setText(Text(texts.kineticEnergyJoule));
-        ui->Edit22->setText(Text(texts.kineticEnergyMeV));
-        ui->Edit20->setText(Text(texts.classicKineticEnergyJoule));
-        ui->Edit23->setText(Text(texts.classicKineticEnergyMeV));
-        const Graph graph = ui->RadioButton8->isChecked() ? Graph::Momentum : Graph::KineticEnergy;
-        chart.marker->replace(
-            {QPointF(SelectedSpeed, 0.0), QPointF(SelectedSpeed, MarkerTop(object, graph))});
+        mass = ComputeSelectedValues(state_, object, FactorOrder::Slider);
+        writeValues(MassiveReadouts(state_));
+        const Graph graph =
+            momentumGraphButton->isChecked() ? Graph::Momentum : Graph::KineticEnergy;
+        chart.marker->replace({QPointF(state_.selectedSpeed, 0.0),
+                               QPointF(state_.selectedSpeed, MarkerTop(state_, object, graph))});
     }
-    ComputeDeBroglie(mass);
-    ui->Edit17->setText(Text(DeBroglieWavelengthText()));
-    ui->Edit16->setText(Text(DeBroglieFrequencyText()));
+    ComputeDeBroglie(state_, mass);
+    writeDeBroglie();
 }
 
-void TFrameRelativisticMomentum::RadioButton1Click()
+void MomentumScreen::choosePhoton()
 {
-    ChooseMassiveObject(MassiveObject::Sun);
+    speedBox->setTitle(QStringLiteral("Speed of the Photon"));
+    state_.selectedSpeed = 1.0;
+    speedText->setText(Text(SpeedText(state_.selectedSpeed)));
+    // Runs changeSpeed at c for the chart still shown when the speed was elsewhere; its
+    // infinities stay on that chart, which is hidden below.
+    speedSlider->setValue(1.0);
+    speedSlider->setEnabled(false);
+    waveBox->setTitle(QStringLiteral("Frequency and wavelength of the Photon"));
+    frequencyText->setText(Text(PhotonFrequencyChoiceText(kStartPhotonFrequency)));
+    state_.photonFrequency = kStartPhotonFrequency;
+    // Runs changeFrequency when the slider was elsewhere, which writes the frequency field
+    // in its own form; nothing below writes that field again.
+    frequencySlider->setValue(kStartPhotonFrequency);
+    frequencySlider->setEnabled(true);
+    state_.photonWavelength = static_cast<double>(PhotonWavelengthNm(state_.photonFrequency));
+    wavelengthText->setText(Text(PhotonWavelengthText(state_.photonWavelength, "     ")));
+    showOnlyChart(photonChart_.view);
+    if (momentumGraphButton->isChecked())
+        drawPhotonGraph(Graph::Momentum);
+    if (energyGraphButton->isChecked())
+        drawPhotonGraph(Graph::KineticEnergy);
+    repaintWholeChartLater(photonChart_.view);
 }
 
-void TFrameRelativisticMomentum::RadioButton2Click()
-{
-    ChooseMassiveObject(MassiveObject::Electron);
-}
-
-void TFrameRelativisticMomentum::RadioButton3Click()
-{
-    ChooseMassiveObject(MassiveObject::Proton);
-}
-
-void TFrameRelativisticMomentum::RadioButton4Click()
-{
-    ChooseMassiveObject(MassiveObject::Neutron);
-}
-
-void TFrameRelativisticMomentum::RadioButton5Click()
-{
-    ChooseMassiveObject(MassiveObject::AlphaParticle);
-}
-
-void TFrameRelativisticMomentum::RadioButton6Click()
-{
-    ChooseMassiveObject(MassiveObject::OneKgObject);
-}
-
-void TFrameRelativisticMomentum::RadioButton7Click()
-{
-    ui->GroupBox1->setTitle(QStringLiteral("Speed of the Photon"));
-    SelectedSpeed = 1.0;
-    ui->Edit4->setText(Text(SpeedText(SelectedSpeed)));
-    // Runs TrackBar3Tracking at c for the chart still shown when the speed was elsewhere;
-    // its infinities stay on that chart, which is hidden below.
-    ui->TrackBar3->setValue(1.0);
-    ui->TrackBar3->setEnabled(false);
-    ui->GroupBox5->setTitle(QStringLiteral("Frequency and wavelength of the Photon"));
-    ui->Edit16->setText(Text(PhotonFrequencyChoiceText(kStartPhotonFrequency)));
-    PhotonFrequency = kStartPhotonFrequency;
-    // Runs TrackBar1Tracking when the slider was elsewhere, which writes the frequency
-    // field in its own form; nothing below writes that field again.
-    ui->TrackBar1->setValue(kStartPhotonFrequency);
-    ui->TrackBar1->setEnabled(true);
-    PhotonWavelength = static_cast<double>(PhotonWavelengthNm(PhotonFrequency));
-    ui->Edit17->setText(Text(PhotonWavelengthText(PhotonWavelength, "     ")));
-    ShowOnlyChart(ui->Chart1);
-    if (ui->RadioButton8->isChecked())
-        DrawPhotonGraph(Graph::Momentum);
-    if (ui->RadioButton9->isChecked())
-        DrawPhotonGraph(Graph::KineticEnergy);
-    RepaintWholeChartLater(ui->Chart1);
-}
-
-void TFrameRelativisticMomentum::DrawPhotonGraph(Graph graph)
+void MomentumScreen::drawPhotonGraph(Graph graph)
 {
     const bool momentum = graph == Graph::Momentum;
-    SetTitles(photonChart_,
+    setTitles(photonChart_,
               momentum ? QStringLiteral("Photon: relativistic momentum")
                        : QStringLiteral("Photon: relativistic energy"),
               momentum ? QStringLiteral(u"Momentum in kg*m/s   * 10\u00B2\u2077")
                        : QStringLiteral("Energie in eV"));
     SetFixedAxis(photonChart_.left, 0.0, momentum ? 10.0 : 15.0, 0.0, QStringLiteral("0.00"));
-    DescribeChart(ui->Chart1,
+    DescribeChart(photonChart_.view,
                   momentum ? QStringLiteral("Momentum of the photon")
                            : QStringLiteral("Energy of the photon"),
                   photonChart_.left->titleText(), QStringLiteral("its frequency in THz"),
                   QStringLiteral("frequency"));
     std::vector<CurvePoint> curve;
-    SamplePhotonCurve(graph, curve);
+    SamplePhotonCurve(state_, graph, curve);
     ReplacePoints(photonChart_.relativistic, photonChart_.relativisticCurve, ToPoints(curve));
-    MarkPhotonFrequency(graph);
-    WritePhotonReadouts();
+    markPhotonFrequency(graph);
+    writeValues(
+        PhotonReadouts(PhotonMomentum(state_, state_.photonFrequency), state_.photonEnergy));
 }
 
-void TFrameRelativisticMomentum::MarkPhotonFrequency(Graph graph)
+void MomentumScreen::markPhotonFrequency(Graph graph)
 {
-    PhotonEnergy = static_cast<double>(PhotonEnergyJoule(PhotonFrequency));
-    photonChart_.marker->replace(
-        {QPointF(PhotonFrequency, 0.0), QPointF(PhotonFrequency, PhotonMarkerTop(graph))});
+    state_.photonEnergy = static_cast<double>(PhotonEnergyJoule(state_.photonFrequency));
+    photonChart_.marker->replace({QPointF(state_.photonFrequency, 0.0),
+                                  QPointF(state_.photonFrequency, PhotonMarkerTop(state_, graph))});
 }
 
-void TFrameRelativisticMomentum::WritePhotonReadouts()
-{
-    const MassiveReadoutTexts texts = PhotonReadouts(PhotonMomentum(PhotonFrequency), PhotonEnergy);
-    ui->Edit19->setText(Text(texts.momentum));
-    ui->Edit18->setText(Text(texts.classicMomentum));
-    ui->Edit21->setText(Text(texts.kineticEnergyJoule));
-    ui->Edit22->setText(Text(texts.kineticEnergyMeV));
-    ui->Edit20->setText(Text(texts.classicKineticEnergyJoule));
-    ui->Edit23->setText(Text(texts.classicKineticEnergyMeV));
-}
-
-void TFrameRelativisticMomentum::TrackBar1Tracking()
+void MomentumScreen::changeFrequency()
 {
     // Runs whichever object is chosen: the slider is enabled only for the photon, and a
     // massive object's choice rewrites whatever a run from code wrote here.
-    const double frequency = ui->TrackBar1->value();
-    ui->Edit16->setText(Text(PhotonFrequencySliderText(frequency)));
-    PhotonFrequency = frequency;
-    PhotonWavelength = static_cast<double>(PhotonWavelengthNm(PhotonFrequency));
-    ui->Edit17->setText(Text(PhotonWavelengthText(PhotonWavelength, "     ")));
-    if (ui->RadioButton8->isChecked()) {
-        MarkPhotonFrequency(Graph::Momentum);
-        WritePhotonReadouts();
+    const double frequency = frequencySlider->value();
+    frequencyText->setText(Text(PhotonFrequencySliderText(frequency)));
+    state_.photonFrequency = frequency;
+    state_.photonWavelength = static_cast<double>(PhotonWavelengthNm(state_.photonFrequency));
+    wavelengthText->setText(Text(PhotonWavelengthText(state_.photonWavelength, "     ")));
+    for (const auto& [button, graph] : {std::pair{momentumGraphButton, Graph::Momentum},
+                                        std::pair{energyGraphButton, Graph::KineticEnergy}}) {
+        if (!button->isChecked())
+            continue;
+        markPhotonFrequency(graph);
+        writeValues(
+            PhotonReadouts(PhotonMomentum(state_, state_.photonFrequency), state_.photonEnergy));
     }
-    if (ui->RadioButton9->isChecked()) {
-        MarkPhotonFrequency(Graph::KineticEnergy);
-        WritePhotonReadouts();
-    }
 }
 
-void TFrameRelativisticMomentum::RadioButton8Change()
+void MomentumScreen::showChosenGraph()
 {
-    RunChosenObjectAgain();
+    if (objectChoice->checkedId() != -1)
+        chooseObject(static_cast<Object>(objectChoice->checkedId()));
 }
 
-void TFrameRelativisticMomentum::RadioButton9Change()
-{
-    RunChosenObjectAgain();
-}
-
-void TFrameRelativisticMomentum::RunChosenObjectAgain()
-{
-    // Both graph buttons report a change when the selection moves, so this runs twice;
-    // each run draws the graph the selection now names.
-    if (ui->RadioButton7->isChecked())
-        RadioButton7Click();
-    if (ui->RadioButton2->isChecked())
-        RadioButton2Click();
-    if (ui->RadioButton3->isChecked())
-        RadioButton3Click();
-    if (ui->RadioButton4->isChecked())
-        RadioButton4Click();
-    if (ui->RadioButton5->isChecked())
-        RadioButton5Click();
-    if (ui->RadioButton6->isChecked())
-        RadioButton6Click();
-    if (ui->RadioButton1->isChecked())
-        RadioButton1Click();
-}
-
-void TFrameRelativisticMomentum::resizeEvent(QResizeEvent* event)
+void MomentumScreen::resizeEvent(QResizeEvent* event)
 {
     // The toolbar and the explanation button follow the frame's edges before the screen
     // lays out its panels against the toolbar.
-    ui->ToolBar4->setGeometry(0, height() - kToolBarHeight, width(), kToolBarHeight);
-    ui->SpeedButton9->move(width() - kSpeedButtonWidth, 0);
-    ui->SpeedButton2->move(width() - 2 * kSpeedButtonWidth, 0);
-    ui->SpeedButton1->move(width() - kExplanationRightGap - ui->SpeedButton1->width(),
-                           kExplanationTop);
+    toolBar->setGeometry(0, height() - kToolBarHeight, width(), kToolBarHeight);
+    massConversionButton->move(width() - kSpeedButtonWidth, 0);
+    energyConversionButton->move(width() - 2 * kSpeedButtonWidth, 0);
+    informationButton->move(width() - kExplanationRightGap - informationButton->width(),
+                            kExplanationTop);
     SimulationFrame::resizeEvent(event);
 }
 
-bool TFrameRelativisticMomentum::event(QEvent* event)
+bool MomentumScreen::event(QEvent* event)
 {
     const bool handled = SimulationFrame::event(event);
     // The explanation button is reached through its stand-in on the window, made when the
     // frame first shows there; Tab reaches it last, after the toolbar.
     if (event->type() == QEvent::Show)
-        if (QToolButton* standIn = StandInFor(ui->SpeedButton1))
-            setTabOrder(ui->SpeedButton9, standIn);
+        if (QToolButton* standIn = StandInFor(informationButton))
+            setTabOrder(massConversionButton, standIn);
     return handled;
 }
 
-bool TFrameRelativisticMomentum::eventFilter(QObject* watched, QEvent* event)
+bool MomentumScreen::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn) {
         // Tab enters a group of choices at the first button in the chain; the keyboard
@@ -736,28 +758,25 @@ bool TFrameRelativisticMomentum::eventFilter(QObject* watched, QEvent* event)
                 chosen->setFocus(focus->reason());
     }
     if (event->type() == QEvent::Resize) {
-        if (watched == ui->Panel11) {
-            const int top = ui->Panel11->height() - kConversionBottomGap;
-            ui->GroupBox4->move(ui->GroupBox4->x(), top);
-            ui->GroupBox2->move(ui->Panel11->width() - kConversionRightGap - ui->GroupBox2->width(),
-                                top);
-        } else if (watched == ui->Panel1) {
-            for (QChartView* chart : {ui->Chart1, ui->Chart2, ui->Chart3, ui->Chart4, ui->Chart5,
-                                      ui->Chart6, ui->Chart7})
-                chart->setGeometry(ui->Panel1->rect());
-            ui->GroupBox6->move(ui->Panel1->width() - kGraphSelectionRightGap -
-                                    ui->GroupBox6->width(),
-                                kGraphSelectionTop);
+        if (watched == controlColumn) {
+            const int top = controlColumn->height() - kConversionBottomGap;
+            energyConversionBox->move(energyConversionBox->x(), top);
+            massConversionBox->move(
+                controlColumn->width() - kConversionRightGap - massConversionBox->width(), top);
+        } else if (watched == chartPanel) {
+            for (QChartView* chart : chartViews)
+                chart->setGeometry(chartPanel->rect());
+            graphBox->move(chartPanel->width() - kGraphSelectionRightGap - graphBox->width(),
+                           kGraphSelectionTop);
         }
     }
     return SimulationFrame::eventFilter(watched, event);
 }
 
-void TFrameRelativisticMomentum::FrameResized()
+void MomentumScreen::layOut()
 {
-    QWidget* column = ui->Panel11;
-    QWidget* charts = ui->Panel1;
-    const QWidget* toolBar = ui->ToolBar4;
+    QWidget* column = controlColumn;
+    QWidget* charts = chartPanel;
     column->move(0, column->y());
     column->resize(column->width(), height() - toolBar->height());
     column->move(column->x(), toolBar->y() - column->height());
@@ -767,17 +786,17 @@ void TFrameRelativisticMomentum::FrameResized()
     charts->move(charts->x(), toolBar->y() - charts->height());
 }
 
-void TFrameRelativisticMomentum::SpeedButton1Click()
+void MomentumScreen::showExplanation()
 {
     OpenDocument(WebsiteAddress() + kExplanationPath);
 }
 
-void TFrameRelativisticMomentum::SpeedButton2Click()
+void MomentumScreen::toggleEnergyConversion()
 {
-    ui->GroupBox4->setVisible(ui->GroupBox4->isHidden());
+    energyConversionBox->setVisible(energyConversionBox->isHidden());
 }
 
-void TFrameRelativisticMomentum::SpeedButton9Click()
+void MomentumScreen::toggleMassConversion()
 {
-    ui->GroupBox2->setVisible(ui->GroupBox2->isHidden());
+    massConversionBox->setVisible(massConversionBox->isHidden());
 }
