@@ -11,8 +11,6 @@
 #include "toolkit/ToolIcons.h"
 #include "ui_TFrameRelativisticMomentum.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QCategoryAxis>
 #include <QChart>
@@ -147,42 +145,6 @@ bool SamePoints(const QList<QPointF>& a, const QList<QPointF>& b)
         [](const QPointF& p, const QPointF& q) { return p.x() == q.x() && p.y() == q.y(); });
 }
 
-// A readout whose text leaves its unit to the caption beside it ("Classic momentum :",
-// "Mass in kg"). A screen reader reads the field on its own, so its value carries the unit
-// the layout gives it in the dynamic property "unit"; "N/A" has none.
-class ReadoutWithUnit : public QAccessibleWidget
-{
-public:
-    explicit ReadoutWithUnit(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText)
-    {
-    }
-
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind != QAccessible::Value)
-            return QAccessibleWidget::text(kind);
-        const auto* edit = static_cast<const QLineEdit*>(widget());
-        const QString shown = edit->text();
-        const bool measured =
-            !shown.isEmpty() && (shown.back().isDigit() || shown == QLatin1String("INF"));
-        return measured ? shown + QLatin1Char(' ') + edit->property("unit").toString() : shown;
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.readOnly = true;
-        return state;
-    }
-};
-
-QAccessibleInterface* ReadoutWithUnitFactory(const QString& className, QObject* object)
-{
-    if (className != QLatin1String("ReadoutEdit") || !object->property("unit").isValid())
-        return nullptr;
-    return new ReadoutWithUnit(static_cast<QLineEdit*>(object));
-}
-
 QLineSeries* AddSeries(QChart* chart, const char* objectName, const QString& legend,
                        const QColor& colour, Qt::PenStyle style)
 {
@@ -230,19 +192,7 @@ void DescribeChart(QChartView* view, const QString& plotted, const QString& valu
 TFrameRelativisticMomentum::TFrameRelativisticMomentum(QWidget* owner)
     : SimulationFrame(owner), ui(std::make_unique<Ui::TFrameRelativisticMomentum>())
 {
-    static const bool readoutsSpeakTheirUnits = [] {
-        QAccessible::installFactory(ReadoutWithUnitFactory);
-        return true;
-    }();
-    Q_UNUSED(readoutsSpeakTheirUnits);
     ui->setupUi(this);
-    // The layout names a readout before it gives its unit, and naming it may already have
-    // made the plain line edit interface; that one is dropped for one that reads the unit.
-    for (QLineEdit* readout : findChildren<QLineEdit*>())
-        if (readout->property("unit").isValid())
-            if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(readout);
-                made && !dynamic_cast<ReadoutWithUnit*>(made))
-                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 
     // The layout's fixed label and field widths were drawn for a narrow desktop font; at
     // 10 pixels the theme's font holds every caption and readout without clipping.
