@@ -2,6 +2,7 @@
 
 #include "common/DisplayFormats.h"
 #include "momentum/MomentumReadouts.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/ChartAxes.h"
 #include "toolkit/ChartBackgroundCache.h"
 #include "toolkit/ChartCurve.h"
@@ -237,6 +238,7 @@ void TFrameRelativisticMomentum::BuildCharts()
     const auto setUp = [](QChartView* view) {
         ObjectChart chart;
         chart.view = view;
+        ShowAsPictureOnly(view);
         QChart* c = view->chart();
         c->setBackgroundBrush(Qt::white);
         c->setBackgroundPen(QPen(kChartBorder));

@@ -5,6 +5,7 @@
 #include "toolkit/SelectionPoint.h"
 #include "toolkit/TrackBar.h"
 
+#include <QAbstractScrollArea>
 #include <algorithm>
 #include <cmath>
 
@@ -75,6 +76,12 @@ void AnnounceValueChange(QObject* object, const QVariant& value)
         QAccessibleTextUpdateEvent update(object, 0, QString(), value.toString());
         QAccessible::updateAccessibility(&update);
     }
+}
+
+void ShowAsPictureOnly(QAbstractScrollArea* view)
+{
+    view->setFocusPolicy(Qt::NoFocus);
+    view->viewport()->setFocusPolicy(Qt::NoFocus);
 }
 
 TrackBarAccessible::TrackBarAccessible(TrackBar* bar) : QAccessibleWidget(bar, QAccessible::Slider)

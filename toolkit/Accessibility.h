@@ -10,6 +10,7 @@
 #include <QAccessibleWidget>
 
 class PlotGrid;
+class QAbstractScrollArea;
 class SelectionPoint;
 class TrackBar;
 
@@ -19,6 +20,11 @@ void InstallToolkitAccessibility();
 
 // Tells a listening screen reader that what a widget shows has changed.
 void AnnounceValueChange(QObject* object, const QVariant& value);
+
+// A view that only shows a picture (a chart) and takes no input: neither it nor its drawing
+// area is offered for focus. A graphics view gives its drawing area a focus policy of its
+// own, which a screen reader hears as a focusable object without a name that does nothing.
+void ShowAsPictureOnly(QAbstractScrollArea* view);
 
 // A slider over real values: a screen reader reads and sets the value, its range and step.
 class TrackBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface
