@@ -15,7 +15,7 @@ packages=(
   xvfb xauth libgl1-mesa-dri fonts-dejavu-core locales-all
   # the accessibility test reads every screen as a screen reader does: an AT-SPI bus in
   # its own D-Bus session, the pyatspi client, and xdotool to click the menu entries
-  at-spi2-core python3-pyatspi dbus-x11 xdotool
+  at-spi2-core python3-pyatspi dbus-daemon xdotool
   # validators of the installed menu entry and AppStream data
   desktop-file-utils appstream
   # the Debian package: CPack's generator reads the binaries' dependencies with file and

@@ -3,7 +3,8 @@
 
 Usage: atspi_screens.py PROGRAM
 
-Starts its own X server, D-Bus session and accessibility bus, starts the program on them,
+Starts its own X server, D-Bus session and accessibility bus, starts the program on them
+(and ends and reaps all of them, failing if any process it started is left behind),
 and reads the accessible tree of the home, Lorentz and momentum screens. It fails on
   - a focusable object without a name,
   - a readout whose text, as the AT-SPI text or value interface gives it, differs from the
@@ -18,6 +19,7 @@ Screens are opened by clicking where AT-SPI says the menu entry is, and left wit
 button's AT-SPI action, so the navigation is also what a screen reader user can do.
 """
 
+import ctypes
 import os
 import signal
 import subprocess
@@ -26,6 +28,9 @@ import time
 
 # Generous: every wait polls and ends as soon as its condition holds.
 POLL_LIMIT_S = 60.0
+PR_SET_CHILD_SUBREAPER = 36
+# Big enough for the program's window at twice the usual scale.
+SCREEN = "3840x2400x24"
 
 # (accessible name, text exposed in the start state)
 HOME_ENTRIES = [
@@ -38,6 +43,7 @@ LORENTZ_READOUTS = [
     ("Class of Q − O", None),
     ("Class of P − Q", None),
 ]
+CLASSES = ["Class of P − O", "Class of Q − O", "Class of P − Q"]
 CLASSES = {"Space-like", "Time-like", "Light-like"}
 MOMENTUM_READOUTS = [
     ("Relativistic momentum", "8.3087E-22 kg*m/s"),
@@ -61,59 +67,127 @@ def poll(what, condition):
 
 
 class Session:
-    """The processes one run starts, ended in reverse order whatever happens."""
+    """Every process one run starts, ended whatever happens.
+
+    The D-Bus and AT-SPI daemons detach from their parents, and an orphan is handed to
+    process 1, which in a container may never reap it. This process therefore adopts every
+    orphan among its descendants (a child subreaper), ends them all and reaps them, and
+    fails the run if anything it started outlives it.
+    """
 
     def __init__(self):
+        libc = ctypes.CDLL(None, use_errno=True)
+        if libc.prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) != 0:
+            raise OSError(ctypes.get_errno(), "cannot adopt orphaned descendants")
         self.processes = []
-        self.dbus_pid = None
 
-    def start(self, args, env=None):
-        process = subprocess.Popen(args, env=env, stdout=subprocess.DEVNULL,
-                                   stderr=None, start_new_session=True)
+    def start(self, args, env=None, **options):
+        process = subprocess.Popen(args, env=env, stdout=options.pop("stdout", subprocess.DEVNULL),
+                                   start_new_session=True, **options)
         self.processes.append(process)
         return process
 
     def close(self):
+        """Ends the program first, so that it never sees its buses vanish under it."""
         for process in reversed(self.processes):
-            if process.poll() is None:
-                try:
-                    os.killpg(process.pid, signal.SIGTERM)
-                except ProcessLookupError:
-                    pass
-                try:
-                    process.wait(timeout=10)
-                except subprocess.TimeoutExpired:
-                    os.killpg(process.pid, signal.SIGKILL)
-                    process.wait()
-        if self.dbus_pid:
+            end_group(process.pid, signal.SIGTERM)
             try:
-                os.kill(self.dbus_pid, signal.SIGTERM)
-            except ProcessLookupError:
-                pass
+                process.wait(timeout=POLL_LIMIT_S)
+            except subprocess.TimeoutExpired:
+                end_group(process.pid, signal.SIGKILL)
+                process.wait()
+        for sig in (signal.SIGTERM, signal.SIGKILL):
+            deadline = time.monotonic() + POLL_LIMIT_S
+            while descendants() and time.monotonic() < deadline:
+                for pid in descendants():
+                    try:
+                        os.kill(pid, sig)
+                    except ProcessLookupError:
+                        pass
+                reap()
+                time.sleep(0.1)
+        reap()
+        left = descendants()
+        if left:
+            raise AssertionError("processes left behind: %s" % ", ".join(
+                "%d %s" % (pid, command(pid)) for pid in left))
+
+
+def end_group(pid, sig):
+    try:
+        os.killpg(pid, sig)
+    except ProcessLookupError:
+        pass
+
+
+def parents():
+    """The parent of every process that can be seen, by process id."""
+    found = {}
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open("/proc/%s/stat" % entry) as stat:
+                fields = stat.read().rsplit(")", 1)[1].split()
+        except OSError:
+            continue
+        found[int(entry)] = int(fields[1])
+    return found
+
+
+def descendants():
+    """Every process below this one, zombies included."""
+    parent_of = parents()
+    found, frontier = [], [os.getpid()]
+    while frontier:
+        parent = frontier.pop()
+        children = [pid for pid, ppid in parent_of.items() if ppid == parent]
+        found += children
+        frontier += children
+    return found
+
+
+def reap():
+    while True:
+        try:
+            pid, _ = os.waitpid(-1, os.WNOHANG)
+        except ChildProcessError:
+            return
+        if pid == 0:
+            return
+
+
+def command(pid):
+    try:
+        with open("/proc/%d/cmdline" % pid, "rb") as line:
+            return line.read().replace(b"\0", b" ").decode(errors="replace").strip() or "?"
+    except OSError:
+        return "?"
 
 
 def start_environment(session):
     read_end, write_end = os.pipe()
-    session.processes.append(subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1600x1000x24",
-         "-nolisten", "tcp"], pass_fds=(write_end,), stdout=subprocess.DEVNULL,
-        stderr=subprocess.DEVNULL, start_new_session=True))
+    # Without -noreset the server resets when its last client leaves, and the accessibility
+    # bus launcher is a client that comes and goes: a program connecting during that reset
+    # is refused and aborts ("could not connect to display").
+    session.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN, "-nolisten",
+                   "tcp", "-noreset"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
     os.close(write_end)
     with os.fdopen(read_end) as reader:
         number = reader.readline().strip()
     if not number:
         raise AssertionError("Xvfb did not report its display")
     os.environ["DISPLAY"] = ":" + number
-    launched = subprocess.run(["dbus-launch", "--sh-syntax"], check=True, capture_output=True,
-                              text=True).stdout
-    for line in launched.splitlines():
-        if "=" in line and line.startswith("DBUS_SESSION_BUS"):
-            key, value = line.rstrip(";").split("=", 1)
-            value = value.strip("'")
-            if key == "DBUS_SESSION_BUS_PID":
-                session.dbus_pid = int(value)
-            else:
-                os.environ[key] = value
+    # The session bus is this run's own child, not one that dbus-launch detaches.
+    read_end, write_end = os.pipe()
+    session.start(["dbus-daemon", "--session", "--nofork", "--nosyslog",
+                   "--print-address=%d" % write_end], pass_fds=(write_end,))
+    os.close(write_end)
+    with os.fdopen(read_end) as reader:
+        address = reader.readline().strip()
+    if not address:
+        raise AssertionError("dbus-daemon did not report its address")
+    os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
     session.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
     for variable in ("QT_QPA_PLATFORM", "QT_ACCESSIBILITY"):
         os.environ.pop(variable, None)
