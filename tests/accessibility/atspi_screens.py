@@ -11,10 +11,18 @@ and reads the accessible tree of the home, Lorentz and momentum screens. It fail
     text the screen shows,
   - a classification that does not expose its class.
 
-What the screen shows: every screen opens in a fixed start state whose texts the screen
-tests pin down (tests/lorentz, tests/momentum). The readouts checked here are read in that
-state and compared with those texts, plus the unit where the layout leaves it to a caption.
-A reader that drops, cuts or garbles the text therefore fails, whatever the widget holds.
+What is compared: every screen opens in a fixed start state whose texts the screen tests
+pin down, and the exposed texts are compared with those pins, character for character.
+  - Lorentz screen: all twenty readouts and classes that tests/lorentz/tst_lorentzscreen.cpp
+    pins in startState (velocity, γ, β, the coordinates of P and Q in S and S′, the three
+    intervals in S and S′ and their three classes); each class must also be one of
+    Space-like, Time-like, Light-like.
+  - Momentum screen (the electron at 0.95 c): the relativistic and classic momentum that
+    tests/momentum/tst_momentumscreen.cpp pins, followed by the unit "kg*m/s" that the
+    layout leaves to the caption; each of the fourteen mass fields must expose a number
+    followed by the unit its name gives.
+  - Home screen: the description of each menu entry says whether it opens.
+A reader that drops, cuts or garbles a pinned text therefore fails, whatever the widget holds.
 Screens are opened by clicking where AT-SPI says the menu entry is, and left with the Back
 button's AT-SPI action, so the navigation is also what a screen reader user can do.
 """
@@ -38,12 +46,31 @@ HOME_ENTRIES = [
     ("   Relativistic Momentum and Energy - Energy versus Mass: E = mc²", "Available"),
     ("   Classic and Relativistic Dopplereffects", "Not yet available"),
 ]
+# The start-state texts tests/lorentz/tst_lorentzscreen.cpp pins (startState), by the
+# accessible name of the field that shows each.
 LORENTZ_READOUTS = [
-    ("Class of P − O", None),
-    ("Class of Q − O", None),
-    ("Class of P − Q", None),
+    ("Velocity of S′", " v = 0.20 c"),
+    ("Lorentz factor γ", "γ = 1.02"),
+    ("Relative velocity β", "β = v/c =  0.20"),
+    ("ct of P in S", "1.00"),
+    ("x of P in S", "-2.00"),
+    ("ct′ of P in S′", "1.43"),
+    ("x′ of P in S′", "-2.25"),
+    ("ct of Q in S", "2.00"),
+    ("x of Q in S", "-1.00"),
+    ("ct′ of Q in S′", "2.25"),
+    ("x′ of Q in S′", "-1.43"),
+    ("Interval P − O in S", "3.00"),
+    ("Interval P − O in S′", "3.00"),
+    ("Class of P − O", "Space-like"),
+    ("Interval Q − O in S", "-3.00"),
+    ("Interval Q − O in S′", "-3.00"),
+    ("Class of Q − O", "Time-like"),
+    ("Interval P − Q in S", "0.00"),
+    ("Interval P − Q in S′", "0.00"),
+    ("Class of P − Q", "Light-like"),
 ]
-CLASSES = ["Class of P − O", "Class of Q − O", "Class of P − Q"]
+LORENTZ_CLASSES = ["Class of P − O", "Class of Q − O", "Class of P − Q"]
 CLASSES = {"Space-like", "Time-like", "Light-like"}
 MOMENTUM_READOUTS = [
     ("Relativistic momentum", "8.3087E-22 kg*m/s"),
@@ -318,7 +345,9 @@ def main():
         open_entry(HOME_ENTRIES[0][0], "Class of P − O")
         reader.check_screen("Lorentz")
         for name, expected in LORENTZ_READOUTS:
-            text = reader.expect_text("Lorentz", name, expected)
+            reader.expect_text("Lorentz", name, expected)
+        for name in LORENTZ_CLASSES:
+            text = reader.expect_text("Lorentz", name, None)
             if text not in CLASSES:
                 reader.faults.append("Lorentz screen: %r exposes %r, not its class"
                                      % (name, text))
