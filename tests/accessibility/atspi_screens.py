@@ -329,8 +329,12 @@ def main():
         def open_entry(name, landmark):
             entry = poll("menu entry " + name.strip(), lambda: reader.named(name))[0]
             box = entry.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-            subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2),
-                            str(box.y + box.height // 2), "click", "1"], check=True)
+            # Qt's bridge gives places in the program's own pixels, which a scale factor
+            # makes larger than the screen's; the pointer moves in the screen's.
+            scale = float(os.environ.get("QT_SCALE_FACTOR") or 1)
+            subprocess.run(["xdotool", "mousemove", str(round((box.x + box.width / 2) * scale)),
+                            str(round((box.y + box.height / 2) * scale)), "click", "1"],
+                           check=True)
             poll("the screen with " + landmark, lambda: reader.named(landmark))
 
         def go_home():
