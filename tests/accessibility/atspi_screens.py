@@ -373,6 +373,9 @@ def main():
                 reader.faults.append("momentum screen: %r exposes %r" % (node.name, text))
         go_home()
 
+        if process.poll() is not None:
+            reader.faults.append("the program ended with %s while being read"
+                                 % process.returncode)
         for fault in reader.faults:
             log("FAIL: " + fault)
         return 1 if reader.faults else 0
