@@ -97,7 +97,7 @@ class Session:
     """Every process one run starts, ended whatever happens.
 
     The D-Bus and AT-SPI daemons detach from their parents, and an orphan is handed to
-    process 1, which in a container may never reap it. This process therefore adopts every
+    process 1, out of this run's sight: whether it ended is unknown. So this process adopts every
     orphan among its descendants (a child subreaper), ends them all and reaps them, and
     fails the run if anything it started outlives it.
     """
