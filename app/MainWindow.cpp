@@ -157,6 +157,12 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
 
     for (int row = 0; row < menu->count(); ++row)
         menu->item(row)->setSizeHint(QSize(0, kMenuRowHeight));
+    // The menu shows in red which simulations open; a screen reader user hears it.
+    for (int row = kHeaderRow + 1; row < menu->count(); ++row)
+        menu->item(row)->setData(Qt::AccessibleDescriptionRole,
+                                 row == kLorentzRow || row == kMomentumRow
+                                     ? QStringLiteral("Available")
+                                     : QStringLiteral("Not yet available"));
     menu->installEventFilter(this);
 
     takeStartSize();

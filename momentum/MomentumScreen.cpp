@@ -2,6 +2,7 @@
 
 #include "common/DisplayFormats.h"
 #include "momentum/MomentumReadouts.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/ChartAxes.h"
 #include "toolkit/ChartBackgroundCache.h"
 #include "toolkit/ChartCurve.h"
@@ -11,8 +12,6 @@
 #include "toolkit/ToolIcons.h"
 #include "ui_MomentumScreen.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QCategoryAxis>
 #include <QChart>
@@ -143,42 +142,6 @@ bool SamePoints(const QList<QPointF>& a, const QList<QPointF>& b)
         [](const QPointF& p, const QPointF& q) { return p.x() == q.x() && p.y() == q.y(); });
 }
 
-// A readout whose text leaves its unit to the caption beside it ("Classic momentum :",
-// "Mass in kg"). A screen reader reads the field on its own, so its value carries the unit
-// the layout gives it in the dynamic property "unit"; "N/A" has none.
-class ReadoutWithUnit : public QAccessibleWidget
-{
-public:
-    explicit ReadoutWithUnit(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText)
-    {
-    }
-
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind != QAccessible::Value)
-            return QAccessibleWidget::text(kind);
-        const auto* edit = static_cast<const QLineEdit*>(widget());
-        const QString shown = edit->text();
-        const bool measured =
-            !shown.isEmpty() && (shown.back().isDigit() || shown == QLatin1String("INF"));
-        return measured ? shown + QLatin1Char(' ') + edit->property("unit").toString() : shown;
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.readOnly = true;
-        return state;
-    }
-};
-
-QAccessibleInterface* ReadoutWithUnitFactory(const QString& className, QObject* object)
-{
-    if (className != QLatin1String("ReadoutEdit") || !object->property("unit").isValid())
-        return nullptr;
-    return new ReadoutWithUnit(static_cast<QLineEdit*>(object));
-}
-
 QLineSeries* AddSeries(QChart* chart, const char* objectName, const QString& legend,
                        const QColor& colour, Qt::PenStyle style)
 {
@@ -249,11 +212,6 @@ MassiveObject MassiveObjectOf(MomentumScreen::Object object)
 MomentumScreen::MomentumScreen(QWidget* owner)
     : SimulationFrame(owner), ui(std::make_unique<Ui::MomentumScreen>())
 {
-    static const bool readoutsSpeakTheirUnits = [] {
-        QAccessible::installFactory(ReadoutWithUnitFactory);
-        return true;
-    }();
-    Q_UNUSED(readoutsSpeakTheirUnits);
     ui->setupUi(this);
     // The layout names its widgets as the screen's documentation does; the code reads them
     // by role.
@@ -321,14 +279,6 @@ MomentumScreen::MomentumScreen(QWidget* owner)
     connect(speedSlider, &TrackBar::tracking, this, &MomentumScreen::changeSpeed);
     connect(frequencySlider, &TrackBar::tracking, this, &MomentumScreen::changeFrequency);
 
-    // The layout names a readout before it gives its unit, and naming it may already have
-    // made the plain line edit interface; that one is dropped for one that reads the unit.
-    for (QLineEdit* readout : findChildren<QLineEdit*>())
-        if (readout->property("unit").isValid())
-            if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(readout);
-                made && !dynamic_cast<ReadoutWithUnit*>(made))
-                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-
     // The layout's fixed label and field widths were drawn for a narrow desktop font; at
     // 10 pixels the theme's font holds every caption and readout without clipping.
     QFont text = font();
@@ -369,6 +319,7 @@ MomentumScreen::~MomentumScreen() = default;
 void MomentumScreen::buildCharts()
 {
     const auto setUp = [](ObjectChart& chart) {
+        ShowAsPictureOnly(chart.view);
         QChart* c = chart.view->chart();
         c->setBackgroundBrush(Qt::white);
         c->setBackgroundPen(QPen(kChartBorder));

@@ -13,6 +13,9 @@ packages=(
   # tests: an X server with software OpenGL, a font with Greek letters,
   # and a decimal-comma locale to prove the number formats ignore the locale
   xvfb xauth libgl1-mesa-dri fonts-dejavu-core locales-all
+  # the accessibility test reads every screen as a screen reader does: an AT-SPI bus in
+  # its own D-Bus session, the pyatspi client, and xdotool to click the menu entries
+  at-spi2-core python3-pyatspi dbus-daemon xdotool
   # validators of the installed menu entry and AppStream data
   desktop-file-utils appstream
   # the Debian package: CPack's generator reads the binaries' dependencies with file and

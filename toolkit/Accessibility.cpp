@@ -5,6 +5,8 @@
 #include "toolkit/SelectionPoint.h"
 #include "toolkit/TrackBar.h"
 
+#include <QAbstractScrollArea>
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -23,6 +25,8 @@ QAccessibleInterface* ToolkitInterface(const QString& key, QObject* object)
     // Qt would give a label with an accessible name only that name, never its text.
     if (key == QLatin1String("StaticLabel"))
         return new TextReadoutAccessible(static_cast<QWidget*>(object));
+    if (key == QLatin1String("ReadoutEdit"))
+        return new ReadoutEditAccessible(static_cast<QWidget*>(object));
     return nullptr;
 }
 
@@ -64,6 +68,20 @@ void AnnounceValueChange(QObject* object, const QVariant& value)
         return;
     QAccessibleValueChangeEvent event(object, value);
     QAccessible::updateAccessibility(&event);
+    // AT-SPI forwards a value change only for objects with a numeric value; a text result
+    // is heard through a text update. What it said before is gone by now, so the update
+    // replaces nothing and inserts the whole new text, which clients read afresh.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
+    if (accessible && accessible->textInterface()) {
+        QAccessibleTextUpdateEvent update(object, 0, QString(), value.toString());
+        QAccessible::updateAccessibility(&update);
+    }
+}
+
+void ShowAsPictureOnly(QAbstractScrollArea* view)
+{
+    view->setFocusPolicy(Qt::NoFocus);
+    view->viewport()->setFocusPolicy(Qt::NoFocus);
 }
 
 TrackBarAccessible::TrackBarAccessible(TrackBar* bar) : QAccessibleWidget(bar, QAccessible::Slider)
@@ -84,11 +102,26 @@ void* TrackBarAccessible::interface_cast(QAccessible::InterfaceType type)
 
 QString TrackBarAccessible::text(QAccessible::Text type) const
 {
-    if (type == QAccessible::Value) {
-        const TrackBar* bar = Bar();
+    const TrackBar* bar = Bar();
+    if (type == QAccessible::Value)
         return FromLatin1(FormatFixed(bar->value(), 15, DecimalsOfStep(bar->frequency())));
+    // The name keeps saying what the slider sets; while the screen's state leaves nothing
+    // for it to set, the description says so in words, not only by a greyed look.
+    if (type == QAccessible::Description && !bar->isEnabled()) {
+        const QString given = QAccessibleWidget::text(type);
+        return given.isEmpty() ? QStringLiteral("Unavailable in the current state") : given;
     }
     return QAccessibleWidget::text(type);
+}
+
+// Qt reads focusability off the focus policy alone; a disabled slider cannot take focus,
+// and a screen reader that offered it would stop on a control that does nothing.
+QAccessible::State TrackBarAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    if (!Bar()->isEnabled())
+        state.focusable = false;
+    return state;
 }
 
 QVariant TrackBarAccessible::currentValue() const
@@ -149,9 +182,79 @@ QString PlotGridAccessible::text(QAccessible::Text type) const
     }
 }
 
+void ReadOnlyText::selection(int, int* startOffset, int* endOffset) const
+{
+    *startOffset = 0;
+    *endOffset = 0;
+}
+
+int ReadOnlyText::selectionCount() const
+{
+    return 0;
+}
+
+void ReadOnlyText::addSelection(int, int) {}
+
+void ReadOnlyText::removeSelection(int) {}
+
+void ReadOnlyText::setSelection(int, int, int) {}
+
+int ReadOnlyText::cursorPosition() const
+{
+    return 0;
+}
+
+void ReadOnlyText::setCursorPosition(int) {}
+
+QString ReadOnlyText::text(int startOffset, int endOffset) const
+{
+    const QString exposed = Exposed();
+    const qsizetype start = std::clamp<qsizetype>(startOffset, 0, exposed.size());
+    const qsizetype end =
+        endOffset < 0 ? exposed.size() : std::clamp<qsizetype>(endOffset, start, exposed.size());
+    return exposed.mid(start, end - start);
+}
+
+int ReadOnlyText::characterCount() const
+{
+    return static_cast<int>(Exposed().size());
+}
+
+// A readout is read, not pointed into: no character has a place of its own.
+QRect ReadOnlyText::characterRect(int) const
+{
+    return QRect();
+}
+
+int ReadOnlyText::offsetAtPoint(const QPoint&) const
+{
+    return -1;
+}
+
+void ReadOnlyText::scrollToSubstring(int, int) {}
+
+QString ReadOnlyText::attributes(int, int* startOffset, int* endOffset) const
+{
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return QString();
+}
+
 TextReadoutAccessible::TextReadoutAccessible(QWidget* widget)
     : QAccessibleWidget(widget, QAccessible::StaticText)
 {
+}
+
+void* TextReadoutAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QString TextReadoutAccessible::Exposed() const
+{
+    return widget()->property("text").toString();
 }
 
 QString TextReadoutAccessible::text(QAccessible::Text type) const
@@ -166,4 +269,39 @@ QString TextReadoutAccessible::text(QAccessible::Text type) const
     default:
         return QAccessibleWidget::text(type);
     }
+}
+
+ReadoutEditAccessible::ReadoutEditAccessible(QWidget* edit)
+    : QAccessibleWidget(edit, QAccessible::EditableText)
+{
+}
+
+void* ReadoutEditAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QString ReadoutEditAccessible::Exposed() const
+{
+    const QString shown = widget()->property("text").toString();
+    const QVariant unit = widget()->property("unit");
+    const bool measured =
+        !shown.isEmpty() && (shown.back().isDigit() || shown == QLatin1String("INF"));
+    return unit.isValid() && measured ? shown + QLatin1Char(' ') + unit.toString() : shown;
+}
+
+QString ReadoutEditAccessible::text(QAccessible::Text type) const
+{
+    if (type == QAccessible::Value)
+        return Exposed();
+    return QAccessibleWidget::text(type);
+}
+
+QAccessible::State ReadoutEditAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.readOnly = true;
+    return state;
 }

@@ -10,6 +10,7 @@
 #include <QAccessibleWidget>
 
 class PlotGrid;
+class QAbstractScrollArea;
 class SelectionPoint;
 class TrackBar;
 
@@ -20,6 +21,11 @@ void InstallToolkitAccessibility();
 // Tells a listening screen reader that what a widget shows has changed.
 void AnnounceValueChange(QObject* object, const QVariant& value);
 
+// A view that only shows a picture (a chart) and takes no input: neither it nor its drawing
+// area is offered for focus. A graphics view gives its drawing area a focus policy of its
+// own, which a screen reader hears as a focusable object without a name that does nothing.
+void ShowAsPictureOnly(QAbstractScrollArea* view);
+
 // A slider over real values: a screen reader reads and sets the value, its range and step.
 class TrackBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface
 {
@@ -28,6 +34,7 @@ public:
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QString text(QAccessible::Text type) const override;
+    QAccessible::State state() const override;
 
     QVariant currentValue() const override;
     void setCurrentValue(const QVariant& value) override;
@@ -59,13 +66,60 @@ public:
     QString text(QAccessible::Text type) const override;
 };
 
+// A read-only text that a screen reader reads through AT-SPI's text interface: Qt's bridge
+// passes on a name and a description, but never QAccessible::Value, so a result that only
+// had a value was silent. The text is what the widget shows, as its Value text says.
+class ReadOnlyText : public QAccessibleTextInterface
+{
+public:
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+    int selectionCount() const override;
+    void addSelection(int startOffset, int endOffset) override;
+    void removeSelection(int selectionIndex) override;
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+    int cursorPosition() const override;
+    void setCursorPosition(int position) override;
+    QString text(int startOffset, int endOffset) const override;
+    int characterCount() const override;
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint& point) const override;
+    void scrollToSubstring(int startIndex, int endIndex) override;
+    QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+protected:
+    virtual QString Exposed() const = 0;
+};
+
 // A one-line text a screen shows as a result (a classification, a readout drawn as a
 // label). With an accessible name, the name says what it is and the value is the text on
 // screen; without one, the text is its name, as for any label.
-class TextReadoutAccessible : public QAccessibleWidget
+class TextReadoutAccessible : public QAccessibleWidget, public ReadOnlyText
 {
 public:
     explicit TextReadoutAccessible(QWidget* widget);
 
+    using ReadOnlyText::text;
+    void* interface_cast(QAccessible::InterfaceType type) override;
     QString text(QAccessible::Text type) const override;
+
+protected:
+    QString Exposed() const override;
+};
+
+// A display-only edit field. Where the layout leaves its unit to a caption beside it
+// ("Classic momentum :", "Mass in kg"), it names the unit in the dynamic property "unit",
+// and the field reads it after a measured value, as a screen reader reads the field on its
+// own; "N/A" has none.
+class ReadoutEditAccessible : public QAccessibleWidget, public ReadOnlyText
+{
+public:
+    explicit ReadoutEditAccessible(QWidget* edit);
+
+    using ReadOnlyText::text;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+    QString text(QAccessible::Text type) const override;
+    QAccessible::State state() const override;
+
+protected:
+    QString Exposed() const override;
 };

@@ -1,5 +1,7 @@
 #include "toolkit/ScreenText.h"
 
+#include "toolkit/Accessibility.h"
+
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -42,7 +44,11 @@ void DrawAligned(QPainter& painter, const QRectF& box, Qt::Alignment alignment,
     }
 }
 
-StaticLabel::StaticLabel(QWidget* parent) : QLabel(parent) {}
+// A label or field drawn by hand is still read by a screen reader as what it shows.
+StaticLabel::StaticLabel(QWidget* parent) : QLabel(parent)
+{
+    InstallToolkitAccessibility();
+}
 
 void StaticLabel::paintEvent(QPaintEvent*)
 {
@@ -53,7 +59,10 @@ void StaticLabel::paintEvent(QPaintEvent*)
     DrawAligned(painter, QRectF(contentsRect()), alignment(), laidOut_, laidOutFont_, text());
 }
 
-ReadoutEdit::ReadoutEdit(QWidget* parent) : QLineEdit(parent) {}
+ReadoutEdit::ReadoutEdit(QWidget* parent) : QLineEdit(parent)
+{
+    InstallToolkitAccessibility();
+}
 
 void ReadoutEdit::paintEvent(QPaintEvent*)
 {

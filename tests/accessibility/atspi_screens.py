@@ -1,0 +1,387 @@
+#!/usr/bin/env python3
+"""Reads the program's screens as a screen reader does, through AT-SPI with pyatspi.
+
+Usage: atspi_screens.py PROGRAM
+
+Starts its own X server, D-Bus session and accessibility bus, starts the program on them
+(and ends and reaps all of them, failing if any process it started is left behind),
+and reads the accessible tree of the home, Lorentz and momentum screens. It fails on
+  - a focusable object without a name,
+  - a readout whose text, as the AT-SPI text or value interface gives it, differs from the
+    text the screen shows,
+  - a classification that does not expose its class.
+
+What is compared: every screen opens in a fixed start state whose texts the screen tests
+pin down, and the exposed texts are compared with those pins, character for character.
+  - Lorentz screen: all twenty readouts and classes that tests/lorentz/tst_lorentzscreen.cpp
+    pins in startState (velocity, γ, β, the coordinates of P and Q in S and S′, the three
+    intervals in S and S′ and their three classes); each class must also be one of
+    Space-like, Time-like, Light-like.
+  - Momentum screen (the electron at 0.95 c): the relativistic and classic momentum that
+    tests/momentum/tst_momentumscreen.cpp pins, followed by the unit "kg*m/s" that the
+    layout leaves to the caption; each of the fourteen mass fields must expose a number
+    followed by the unit its name gives.
+  - Home screen: the description of each menu entry says whether it opens.
+A reader that drops, cuts or garbles a pinned text therefore fails, whatever the widget holds.
+Screens are opened by clicking where AT-SPI says the menu entry is, and left with the Back
+button's AT-SPI action, so the navigation is also what a screen reader user can do.
+"""
+
+import ctypes
+import os
+import signal
+import subprocess
+import sys
+import time
+
+# Generous: every wait polls and ends as soon as its condition holds.
+POLL_LIMIT_S = 60.0
+PR_SET_CHILD_SUBREAPER = 36
+# Big enough for the program's window at twice the usual scale.
+SCREEN = "3840x2400x24"
+
+# (accessible name, text exposed in the start state)
+HOME_ENTRIES = [
+    ("   Lorentztranformations in the Minkowski spacetime", "Available"),
+    ("   Relativistic Momentum and Energy - Energy versus Mass: E = mc²", "Available"),
+    ("   Classic and Relativistic Dopplereffects", "Not yet available"),
+]
+# The start-state texts tests/lorentz/tst_lorentzscreen.cpp pins (startState), by the
+# accessible name of the field that shows each.
+LORENTZ_READOUTS = [
+    ("Velocity of S′", " v = 0.20 c"),
+    ("Lorentz factor γ", "γ = 1.02"),
+    ("Relative velocity β", "β = v/c =  0.20"),
+    ("ct of P in S", "1.00"),
+    ("x of P in S", "-2.00"),
+    ("ct′ of P in S′", "1.43"),
+    ("x′ of P in S′", "-2.25"),
+    ("ct of Q in S", "2.00"),
+    ("x of Q in S", "-1.00"),
+    ("ct′ of Q in S′", "2.25"),
+    ("x′ of Q in S′", "-1.43"),
+    ("Interval P − O in S", "3.00"),
+    ("Interval P − O in S′", "3.00"),
+    ("Class of P − O", "Space-like"),
+    ("Interval Q − O in S", "-3.00"),
+    ("Interval Q − O in S′", "-3.00"),
+    ("Class of Q − O", "Time-like"),
+    ("Interval P − Q in S", "0.00"),
+    ("Interval P − Q in S′", "0.00"),
+    ("Class of P − Q", "Light-like"),
+]
+LORENTZ_CLASSES = ["Class of P − O", "Class of Q − O", "Class of P − Q"]
+CLASSES = {"Space-like", "Time-like", "Light-like"}
+MOMENTUM_READOUTS = [
+    ("Relativistic momentum", "8.3087E-22 kg*m/s"),
+    ("Classic momentum", "2.5944E-22 kg*m/s"),
+]
+MOMENTUM_MASS_FIELDS = 14
+
+
+def log(*parts):
+    print(*parts, flush=True)
+
+
+def poll(what, condition):
+    deadline = time.monotonic() + POLL_LIMIT_S
+    while time.monotonic() < deadline:
+        result = condition()
+        if result:
+            return result
+        time.sleep(0.1)
+    raise AssertionError("timed out waiting for " + what)
+
+
+class Session:
+    """Every process one run starts, ended whatever happens.
+
+    The D-Bus and AT-SPI daemons detach from their parents, and an orphan is handed to
+    process 1, out of this run's sight: whether it ended is unknown. So this process adopts every
+    orphan among its descendants (a child subreaper), ends them all and reaps them, and
+    fails the run if anything it started outlives it.
+    """
+
+    def __init__(self):
+        libc = ctypes.CDLL(None, use_errno=True)
+        if libc.prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) != 0:
+            raise OSError(ctypes.get_errno(), "cannot adopt orphaned descendants")
+        self.processes = []
+
+    def start(self, args, env=None, **options):
+        process = subprocess.Popen(args, env=env, stdout=options.pop("stdout", subprocess.DEVNULL),
+                                   start_new_session=True, **options)
+        self.processes.append(process)
+        return process
+
+    def close(self):
+        """Ends the program first, so that it never sees its buses vanish under it."""
+        for process in reversed(self.processes):
+            end_group(process.pid, signal.SIGTERM)
+            try:
+                process.wait(timeout=POLL_LIMIT_S)
+            except subprocess.TimeoutExpired:
+                end_group(process.pid, signal.SIGKILL)
+                process.wait()
+        for sig in (signal.SIGTERM, signal.SIGKILL):
+            deadline = time.monotonic() + POLL_LIMIT_S
+            while descendants() and time.monotonic() < deadline:
+                for pid in descendants():
+                    try:
+                        os.kill(pid, sig)
+                    except ProcessLookupError:
+                        pass
+                reap()
+                time.sleep(0.1)
+        reap()
+        left = descendants()
+        if left:
+            raise AssertionError("processes left behind: %s" % ", ".join(
+                "%d %s" % (pid, command(pid)) for pid in left))
+
+
+def end_group(pid, sig):
+    try:
+        os.killpg(pid, sig)
+    except ProcessLookupError:
+        pass
+
+
+def parents():
+    """The parent of every process that can be seen, by process id."""
+    found = {}
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open("/proc/%s/stat" % entry) as stat:
+                fields = stat.read().rsplit(")", 1)[1].split()
+        except OSError:
+            continue
+        found[int(entry)] = int(fields[1])
+    return found
+
+
+def descendants():
+    """Every process below this one, zombies included."""
+    parent_of = parents()
+    found, frontier = [], [os.getpid()]
+    while frontier:
+        parent = frontier.pop()
+        children = [pid for pid, ppid in parent_of.items() if ppid == parent]
+        found += children
+        frontier += children
+    return found
+
+
+def reap():
+    while True:
+        try:
+            pid, _ = os.waitpid(-1, os.WNOHANG)
+        except ChildProcessError:
+            return
+        if pid == 0:
+            return
+
+
+def command(pid):
+    try:
+        with open("/proc/%d/cmdline" % pid, "rb") as line:
+            return line.read().replace(b"\0", b" ").decode(errors="replace").strip() or "?"
+    except OSError:
+        return "?"
+
+
+def start_environment(session):
+    read_end, write_end = os.pipe()
+    # Without -noreset the server resets when its last client leaves, and the accessibility
+    # bus launcher is a client that comes and goes: a program connecting during that reset
+    # is refused and aborts ("could not connect to display").
+    session.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN, "-nolisten",
+                   "tcp", "-noreset"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as reader:
+        number = reader.readline().strip()
+    if not number:
+        raise AssertionError("Xvfb did not report its display")
+    os.environ["DISPLAY"] = ":" + number
+    # The session bus is this run's own child, not one that dbus-launch detaches.
+    read_end, write_end = os.pipe()
+    session.start(["dbus-daemon", "--session", "--nofork", "--nosyslog",
+                   "--print-address=%d" % write_end], pass_fds=(write_end,))
+    os.close(write_end)
+    with os.fdopen(read_end) as reader:
+        address = reader.readline().strip()
+    if not address:
+        raise AssertionError("dbus-daemon did not report its address")
+    os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
+    session.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+    for variable in ("QT_QPA_PLATFORM", "QT_ACCESSIBILITY"):
+        os.environ.pop(variable, None)
+
+
+def walk(node, visit, depth=0):
+    visit(node, depth)
+    for index in range(node.childCount):
+        child = node.getChildAtIndex(index)
+        if child is not None:
+            walk(child, visit, depth + 1)
+
+
+def exposed_text(node):
+    try:
+        text = node.queryText()
+        return text.getText(0, text.characterCount)
+    except NotImplementedError:
+        pass
+    try:
+        return str(node.queryValue().currentValue)
+    except NotImplementedError:
+        return None
+
+
+def showing(node, pyatspi):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def describe(node, depth, pyatspi):
+    line = "  " * depth + '%s "%s"' % (node.getRoleName(), node.name or "")
+    if node.description:
+        line += " desc=%r" % node.description
+    text = exposed_text(node)
+    if text is not None:
+        line += " text=%r" % text
+    if node.getState().contains(pyatspi.STATE_FOCUSABLE):
+        line += " focusable"
+    return line
+
+
+class Reader:
+    def __init__(self, pyatspi, app):
+        self.pyatspi = pyatspi
+        self.app = app
+        self.faults = []
+
+    def showing_nodes(self):
+        found = []
+
+        def visit(node, depth):
+            if showing(node, self.pyatspi) or depth == 0:
+                found.append((node, depth))
+
+        walk(self.app, visit)
+        return found
+
+    def named(self, name):
+        return [node for node, _ in self.showing_nodes() if node.name == name]
+
+    def check_screen(self, screen):
+        nodes = self.showing_nodes()
+        log("== accessible tree, %s screen ==" % screen)
+        for node, depth in nodes:
+            log(describe(node, depth, self.pyatspi))
+            state = node.getState()
+            if state.contains(self.pyatspi.STATE_FOCUSABLE) and not (node.name or "").strip():
+                self.faults.append("%s screen: a focusable %s has no name"
+                                   % (screen, node.getRoleName()))
+
+    def expect_text(self, screen, name, expected):
+        nodes = self.named(name)
+        if not nodes:
+            self.faults.append("%s screen: no showing object named %r" % (screen, name))
+            return None
+        text = exposed_text(nodes[0])
+        if expected is not None and text != expected:
+            self.faults.append("%s screen: %r exposes %r, the screen shows %r"
+                               % (screen, name, text, expected))
+        return text
+
+
+def main():
+    program = os.path.abspath(sys.argv[1])
+    session = Session()
+    try:
+        start_environment(session)
+        import pyatspi  # reads the accessibility bus of the session started above
+
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        process = session.start([program], env=env)
+
+        def find_app():
+            if process.poll() is not None:
+                raise AssertionError("the program ended with %s" % process.returncode)
+            for app in pyatspi.Registry.getDesktop(0):
+                if app is not None and app.get_process_id() == process.pid:
+                    return app
+            return None
+
+        app = poll("the program on the accessibility bus", find_app)
+        reader = Reader(pyatspi, app)
+        poll("the home menu", lambda: reader.named("Simulations"))
+        reader.check_screen("home")
+        for name, description in HOME_ENTRIES:
+            entries = reader.named(name)
+            if not entries or entries[0].description != description:
+                reader.faults.append("home screen: menu entry %r is described as %r, not %r"
+                                     % (name, entries[0].description if entries else None,
+                                        description))
+
+        def open_entry(name, landmark):
+            entry = poll("menu entry " + name.strip(), lambda: reader.named(name))[0]
+            box = entry.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            # Qt's bridge gives places in the program's own pixels, which a scale factor
+            # makes larger than the screen's; the pointer moves in the screen's.
+            scale = float(os.environ.get("QT_SCALE_FACTOR") or 1)
+            subprocess.run(["xdotool", "mousemove", str(round((box.x + box.width / 2) * scale)),
+                            str(round((box.y + box.height / 2) * scale)), "click", "1"],
+                           check=True)
+            poll("the screen with " + landmark, lambda: reader.named(landmark))
+
+        def go_home():
+            back = [node for node in reader.named("Back to mainscreen") if node.queryAction().nActions]
+            if not back:
+                raise AssertionError("no Back button with an action")
+            action = back[0].queryAction()
+            action.doAction(next(i for i in range(action.nActions)
+                                 if action.getName(i) in ("press", "Press", "click")))
+            poll("the home menu again", lambda: reader.named("Simulations"))
+
+        open_entry(HOME_ENTRIES[0][0], "Class of P − O")
+        reader.check_screen("Lorentz")
+        for name, expected in LORENTZ_READOUTS:
+            reader.expect_text("Lorentz", name, expected)
+        for name in LORENTZ_CLASSES:
+            text = reader.expect_text("Lorentz", name, None)
+            if text not in CLASSES:
+                reader.faults.append("Lorentz screen: %r exposes %r, not its class"
+                                     % (name, text))
+        go_home()
+
+        open_entry(HOME_ENTRIES[1][0], "Relativistic momentum")
+        reader.check_screen("momentum")
+        for name, expected in MOMENTUM_READOUTS:
+            reader.expect_text("momentum", name, expected)
+        masses = [node for node, _ in reader.showing_nodes()
+                  if (node.name or "").startswith("Mass of the ")]
+        if len(masses) != MOMENTUM_MASS_FIELDS:
+            reader.faults.append("momentum screen: %d mass fields, not %d"
+                                 % (len(masses), MOMENTUM_MASS_FIELDS))
+        for node in masses:
+            text = exposed_text(node) or ""
+            unit = node.name.rsplit(" in ", 1)[-1]
+            if not text.endswith(" " + unit) or len(text) <= len(unit) + 1:
+                reader.faults.append("momentum screen: %r exposes %r" % (node.name, text))
+        go_home()
+
+        if process.poll() is not None:
+            reader.faults.append("the program ended with %s while being read"
+                                 % process.returncode)
+        for fault in reader.faults:
+            log("FAIL: " + fault)
+        return 1 if reader.faults else 0
+    finally:
+        session.close()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
