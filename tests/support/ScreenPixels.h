@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QRect>
+#include <QString>
 
 // Whether any device pixel within `reach` pixels of a point (in widget pixels) of a grabbed
 // image has the colour. Every device pixel is looked at: on a dense screen a one-pixel line
@@ -21,4 +22,23 @@ inline bool ColourNear(const QImage& image, const QPointF& point, const QColor& 
             if (image.rect().contains(x, y) && image.pixelColor(x, y) == colour)
                 return true;
     return false;
+}
+
+// The device pixels of one image that differ from another's, counted, with the first of
+// them; empty when the two are the same.
+inline QString PixelDifferences(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return QStringLiteral("sizes differ");
+    int count = 0;
+    QPoint first;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y) && count++ == 0)
+                first = QPoint(x, y);
+    return count == 0 ? QString()
+                      : QStringLiteral("%1 pixels differ, first at %2,%3")
+                            .arg(count)
+                            .arg(first.x())
+                            .arg(first.y());
 }

@@ -80,24 +80,6 @@ private:
         QImage Screen() const { return view->viewport()->grab().toImage(); }
     };
 
-    // Device pixels of one chart that differ from the other's, with the first of them.
-    static QString Differences(const QImage& a, const QImage& b)
-    {
-        if (a.size() != b.size())
-            return QStringLiteral("sizes differ");
-        int count = 0;
-        QPoint first;
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x)
-                if (a.pixel(x, y) != b.pixel(x, y) && count++ == 0)
-                    first = QPoint(x, y);
-        return count == 0 ? QString()
-                          : QStringLiteral("%1 pixels differ, first at %2,%3")
-                                .arg(count)
-                                .arg(first.x())
-                                .arg(first.y());
-    }
-
     static void VerifyMapping(const Fixture& fixture, const ChartCurve* curve)
     {
         const QList<QPointF> points = fixture.series->points();
@@ -180,7 +162,7 @@ private Q_SLOTS:
             change(ours);
             theirs.Settle();
             ours.Settle();
-            const QString differences = Differences(theirs.Screen(), ours.Screen());
+            const QString differences = PixelDifferences(theirs.Screen(), ours.Screen());
             QVERIFY2(differences.isEmpty(),
                      qPrintable(QString::fromLatin1(name) + QStringLiteral(": ") + differences));
         }
@@ -244,7 +226,7 @@ private Q_SLOTS:
                 marker->replace({QPointF(x, 0.0), QPointF(x, 9.0)});
             theirs.Settle();
             ours.Settle();
-            const QString differences = Differences(theirs.Screen(), ours.Screen());
+            const QString differences = PixelDifferences(theirs.Screen(), ours.Screen());
             QVERIFY2(differences.isEmpty(),
                      qPrintable(QStringLiteral("marker at %1: %2").arg(x).arg(differences)));
         }

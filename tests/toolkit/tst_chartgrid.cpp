@@ -2,6 +2,7 @@
 // chart's hairlines light, wherever the chart lays them out, and nothing where it shows none;
 // over a background drawn in place of the chart's, as on the screens.
 
+#include "tests/support/ScreenPixels.h"
 #include "toolkit/ChartBackgroundCache.h"
 #include "toolkit/ChartGrid.h"
 
@@ -86,23 +87,6 @@ int GridPixels(const QImage& image)
     return count;
 }
 
-// Device pixels of a chart that differ from the other's, with the first of them.
-QString Differences(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return QStringLiteral("sizes differ");
-    int count = 0;
-    QPoint first;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y) && count++ == 0)
-                first = QPoint(x, y);
-    return count == 0 ? QString()
-                      : QStringLiteral("%1 pixels differ, first at %2,%3")
-                            .arg(count)
-                            .arg(first.x())
-                            .arg(first.y());
-}
 } // namespace
 
 class ChartGridTest : public QObject
@@ -168,7 +152,7 @@ private Q_SLOTS:
         QVERIFY(charts.grid->Lines().size() >= horizontalLines + verticalLines);
         const QImage theirs = charts.theirs->grab().toImage();
         QVERIFY(GridPixels(theirs) > 0);
-        const QString differences = Differences(theirs, charts.ours->grab().toImage());
+        const QString differences = PixelDifferences(theirs, charts.ours->grab().toImage());
         QVERIFY2(differences.isEmpty(), qPrintable(differences));
     }
 
@@ -188,7 +172,7 @@ private Q_SLOTS:
         });
         QVERIFY(charts.Show());
         const auto same = [&charts] {
-            return Differences(charts.theirs->grab().toImage(), charts.ours->grab().toImage());
+            return PixelDifferences(charts.theirs->grab().toImage(), charts.ours->grab().toImage());
         };
         const QList<std::function<void(QChartView*)>> changes{
             [](QChartView* view) { view->resize(731, 389); },
