@@ -56,7 +56,9 @@ void RunLorentzBenchmarks(FigureSink& sink)
     window.show();
     window.openLorentzScreen();
     QApplication::processEvents();
-    QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
+    // At the window's pixel ratio, as the screen shows it.
+    QImage image(window.size() * window.devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(window.devicePixelRatio());
     window.render(&image);
 
     auto* velocity = window.findChild<TrackBar*>(QStringLiteral("TrackBar3"));
@@ -65,6 +67,8 @@ void RunLorentzBenchmarks(FigureSink& sink)
     MedianMilliseconds(window, image, 5, slide);
     sink.Report("lorentz_slider_step_ms", MedianMilliseconds(window, image, 201, slide), "ms");
     velocity->setValue(0.2);
+    if (!sink.Wants("lorentz_drag_step_ms"))
+        return;
 
     // The mouse, holding P, circles round the origin; each move reaches the grabbed point
     // as the window system delivers it.

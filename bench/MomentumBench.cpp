@@ -91,8 +91,11 @@ void RunMomentumBenchmarks(FigureSink& sink)
             if (!series->objectName().startsWith(QLatin1String("SeriesGekozenWaarde")))
                 static_cast<QLineSeries*>(series)->clear();
     };
-    MedianMilliseconds(3, choose, renderAll, emptyCurves);
-    sink.Report("momentum_choice_ms", MedianMilliseconds(41, choose, renderAll, emptyCurves), "ms");
+    if (sink.Wants("momentum_choice_ms")) {
+        MedianMilliseconds(3, choose, renderAll, emptyCurves);
+        sink.Report("momentum_choice_ms", MedianMilliseconds(41, choose, renderAll, emptyCurves),
+                    "ms");
+    }
 
     auto* speed = screen.findChild<TrackBar*>(QStringLiteral("TrackBar3"));
     // Sweeps the slider across its range, step by step, as a drag does.

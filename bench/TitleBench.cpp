@@ -41,11 +41,11 @@ double Median(std::vector<double> values)
 class Child
 {
 public:
-    explicit Child(const char* path)
+    explicit Child(const char* path, const char* option = nullptr, const char* value = nullptr)
     {
         pid_ = fork();
         if (pid_ == 0) {
-            execl(path, path, static_cast<char*>(nullptr));
+            execl(path, path, option, value, static_cast<char*>(nullptr));
             _exit(127);
         }
     }
@@ -217,7 +217,8 @@ void RunTitleBenchmarks(FigureSink& sink)
     }
 
     {
-        Child application(VELTRANO_EXECUTABLE);
+        // At 100 %, also at a pixel ratio of 2, where the screen may be too small for it.
+        Child application(VELTRANO_EXECUTABLE, "--zoom", "100");
         std::this_thread::sleep_for(kSettle);
         std::vector<double> shares;
         for (int i = 0; i < kCpuWindows && application.Running(); ++i) {
@@ -234,6 +235,9 @@ void RunTitleBenchmarks(FigureSink& sink)
         sink.Report("home_cpu_share", Median(shares), "%");
         sink.Report("home_rss_mb", application.ResidentMegabytes(), "MB");
     }
+
+    if (!sink.Wants("startup_ratio"))
+        return;
 
     // Both windows are 1280 x 800; the points lie in the home screen's backdrop, below
     // the menu, and in the bare window's empty area. The title's sphere is centred on

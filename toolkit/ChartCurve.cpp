@@ -156,7 +156,14 @@ void ChartCurve::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
     painter->save();
     painter->setClipRect(
         QRectF(QPointF(0.0, 0.0), plotArea_.size()).adjusted(-left, -top, right, bottom));
-    const QPen pen = series_->pen();
+    QPen pen = series_->pen();
+    // Zoomed out, a one-pixel line would come out at a fraction of a pixel and break up
+    // into dashes; it keeps one device pixel instead.
+    const QTransform& toDevice = painter->deviceTransform();
+    if (pen.widthF() * std::hypot(toDevice.m11(), toDevice.m12()) < 1.0) {
+        pen.setCosmetic(true);
+        pen.setWidthF(1.0);
+    }
     painter->setPen(pen);
     // As the chart draws a line: a solid one segment by segment, any other as one path, so
     // that its dashes run on from one segment to the next.
