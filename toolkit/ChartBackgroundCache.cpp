@@ -1,8 +1,32 @@
 #include "toolkit/ChartBackgroundCache.h"
 
+#include "toolkit/ChartItemCache.h"
+
 #include <QChart>
 #include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPainter>
+
+namespace
+{
+
+// Whether the view already fills all of itself with this brush before it draws the scene:
+// filling the panel once more then changes no pixel, and on a screen of pixel ratio 2 it
+// costs a millisecond on every repaint.
+bool FilledBehind(const QWidget* viewport, const QBrush& brush)
+{
+    if (!viewport || brush.style() != Qt::SolidPattern || !brush.color().isValid() ||
+        brush.color().alpha() != 255 || !viewport->autoFillBackground())
+        return false;
+    const auto* view = qobject_cast<const QGraphicsView*>(viewport->parentWidget());
+    if (!view || view->viewport() != viewport || view->backgroundBrush().style() != Qt::NoBrush ||
+        (view->scene() && view->scene()->backgroundBrush().style() != Qt::NoBrush))
+        return false;
+    return viewport->palette().color(viewport->backgroundRole()) == brush.color();
+}
+
+} // namespace
 
 ChartBackgroundCache* ChartBackgroundCache::TakeOver(QChart* chart)
 {
@@ -27,7 +51,7 @@ ChartBackgroundCache::ChartBackgroundCache(QChart* chart) : QGraphicsObject(char
     setFlag(QGraphicsItem::ItemStacksBehindParent);
     setZValue(-1.0);
     setAcceptedMouseButtons(Qt::NoButton);
-    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    setCacheMode(ChartItemCacheMode());
     // The chart lays the panel out again when it is resized or its margins change; either
     // moves the plot area as well.
     connect(chart, &QGraphicsWidget::geometryChanged, this, &ChartBackgroundCache::FollowLayout);
@@ -79,11 +103,13 @@ QRectF ChartBackgroundCache::boundingRect() const
     return panel_.adjusted(-1.0, -1.0, 1.0, 1.0);
 }
 
-void ChartBackgroundCache::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+void ChartBackgroundCache::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
+                                 QWidget* viewport)
 {
     // As the chart draws it, with the painter's hints as the view sets them.
     painter->setPen(chart_->backgroundPen());
-    painter->setBrush(chart_->backgroundBrush());
+    const QBrush brush = chart_->backgroundBrush();
+    painter->setBrush(FilledBehind(viewport, brush) ? QBrush() : brush);
     const qreal diameter = chart_->backgroundRoundness();
     painter->drawRoundedRect(panel_, diameter, diameter);
 }

@@ -1,5 +1,7 @@
 #include "toolkit/ChartCurve.h"
 
+#include "toolkit/ChartItemCache.h"
+
 #include <QChart>
 #include <QGraphicsScene>
 #include <QLineSeries>
@@ -60,7 +62,7 @@ ChartCurve::ChartCurve(QLineSeries* series, QChart* chart, QValueAxis* horizonta
     // repaint for anything else on the chart reuses the picture. A short line, such as a
     // marker that moves with every step of a slider, costs less to draw than its picture.
     if (series->pen().style() == Qt::SolidLine)
-        setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+        setCacheMode(ChartItemCacheMode());
 
     connect(chart, &QObject::destroyed, this, &QObject::deleteLater);
     connect(chart, &QChart::plotAreaChanged, this, &ChartCurve::FollowPlotArea);
@@ -104,6 +106,7 @@ void ChartCurve::FollowPlotArea()
 void ChartCurve::MapPoints()
 {
     polyline_.clear();
+    segments_.clear();
     if (!series_ || !horizontal_ || !vertical_) {
         update();
         return;
@@ -168,8 +171,14 @@ void ChartCurve::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
     // As the chart draws a line: a solid one segment by segment, any other as one path, so
     // that its dashes run on from one segment to the next.
     if (pen.style() == Qt::SolidLine) {
-        for (qsizetype i = 1; i < polyline_.size(); ++i)
-            painter->drawLine(polyline_[i - 1], polyline_[i]);
+        // The same separate lines in one call: ten thousand calls cost more than their
+        // pixels wherever nothing caches the curve.
+        if (segments_.isEmpty()) {
+            segments_.reserve(polyline_.size() - 1);
+            for (qsizetype i = 1; i < polyline_.size(); ++i)
+                segments_.append(QLineF(polyline_[i - 1], polyline_[i]));
+        }
+        painter->drawLines(segments_);
     } else {
         painter->drawPolyline(polyline_);
     }

@@ -61,4 +61,6 @@ private:
     QPointer<QValueAxis> vertical_;
     QRectF plotArea_;
     QPolygonF polyline_;
+    // The polyline as separate lines, made when first drawn after the points change.
+    mutable QList<QLineF> segments_;
 };
