@@ -402,7 +402,7 @@ void MomentumScreen::showStartState()
 
     state_.selectedSpeed = kStartSpeed;
     speedText->setText(Text(SpeedText(state_.selectedSpeed)));
-    speedSlider->setEnabled(true);
+    setSliderUsable(speedSlider, true);
 
     const ConversionTexts conversions = Conversions(state_);
     kilogramInElectronVolt->setText(Text(conversions.kilogram));
@@ -415,7 +415,7 @@ void MomentumScreen::showStartState()
     frequencyText->setText(QStringLiteral("2500 THz"));
     state_.photonFrequency = kStartPhotonFrequency;
     frequencySlider->setValue(kStartPhotonFrequency);
-    frequencySlider->setEnabled(true);
+    setSliderUsable(frequencySlider, true);
     state_.photonWavelength = static_cast<double>(PhotonWavelengthNm(state_.photonFrequency));
     wavelengthText->setText(Text(PhotonWavelengthText(state_.photonWavelength, "  ")));
 
@@ -474,9 +474,9 @@ void MomentumScreen::chooseMassiveObject(MassiveObject object)
     // May run changeSpeed for the chart still shown; everything it writes is rewritten
     // below or lies on a chart that is rebuilt before it is shown again.
     speedSlider->setValue(kStartSpeed);
-    speedSlider->setEnabled(true);
+    setSliderUsable(speedSlider, true);
     waveBox->setTitle(QStringLiteral("DeBroglie frequency and wavelength ") + name);
-    frequencySlider->setEnabled(false);
+    setSliderUsable(frequencySlider, false);
     showOnlyChart(chartOf(object).view);
     if (momentumGraphButton->isChecked())
         drawMassiveGraph(object, Graph::Momentum);
@@ -600,14 +600,14 @@ void MomentumScreen::choosePhoton()
     // Runs changeSpeed at c for the chart still shown when the speed was elsewhere; its
     // infinities stay on that chart, which is hidden below.
     speedSlider->setValue(1.0);
-    speedSlider->setEnabled(false);
+    setSliderUsable(speedSlider, false);
     waveBox->setTitle(QStringLiteral("Frequency and wavelength of the Photon"));
     frequencyText->setText(Text(PhotonFrequencyChoiceText(kStartPhotonFrequency)));
     state_.photonFrequency = kStartPhotonFrequency;
     // Runs changeFrequency when the slider was elsewhere, which writes the frequency field
     // in its own form; nothing below writes that field again.
     frequencySlider->setValue(kStartPhotonFrequency);
-    frequencySlider->setEnabled(true);
+    setSliderUsable(frequencySlider, true);
     state_.photonWavelength = static_cast<double>(PhotonWavelengthNm(state_.photonFrequency));
     wavelengthText->setText(Text(PhotonWavelengthText(state_.photonWavelength, "     ")));
     showOnlyChart(photonChart_.view);
@@ -664,6 +664,23 @@ void MomentumScreen::changeFrequency()
         writeValues(
             PhotonReadouts(PhotonMomentum(state_, state_.photonFrequency), state_.photonEnergy));
     }
+}
+
+void MomentumScreen::setSliderUsable(TrackBar* slider, bool usable)
+{
+    slider->setEnabled(usable);
+    // A screen reader reads a greyed-out slider's name but not its grey: the name says why
+    // it cannot be moved.
+    if (slider == speedSlider)
+        slider->setAccessibleName(
+            usable ? QStringLiteral("Speed as a fraction of the speed of light")
+                   : QStringLiteral("Speed as a fraction of the speed of light, fixed at 1 for "
+                                    "the photon"));
+    else if (slider == frequencySlider)
+        slider->setAccessibleName(
+            usable ? QStringLiteral("Frequency of the photon in THz")
+                   : QStringLiteral("Frequency of the photon in THz, used only when the photon "
+                                    "is chosen"));
 }
 
 void MomentumScreen::showChosenGraph()

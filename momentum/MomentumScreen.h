@@ -91,6 +91,8 @@ private:
 
     void buildCharts();
     void showStartState();
+    // Enables or disables a slider, with a name that says why it cannot be moved.
+    void setSliderUsable(TrackBar* slider, bool usable);
     void chooseMassiveObject(momentum::MassiveObject object);
     void choosePhoton();
     void drawMassiveGraph(momentum::MassiveObject object, momentum::Graph graph);

@@ -236,8 +236,12 @@ private Q_SLOTS:
         row("RadioButton1", "The Sun");
         row("RadioButton7", "Photon");
         row("RadioButton8", "Relativistic momentum");
+        // A slider that cannot be moved says why in its name.
         row("TrackBar3", "Speed as a fraction of the speed of light");
-        row("TrackBar1", "Frequency of the photon in THz");
+        row("TrackBar3", "Speed as a fraction of the speed of light, fixed at 1 for the photon", "",
+            "photon");
+        row("TrackBar1", "Frequency of the photon in THz, used only when the photon is chosen");
+        row("TrackBar1", "Frequency of the photon in THz", "", "photon");
         row("SpeedButton2", "Energy unit conversion");
         row("SpeedButton9", "Mass unit conversion");
     }
