@@ -245,6 +245,7 @@ void MainWindow::openSimulation(const QString& title, SimulationFrame* (*create)
     backButton->setEnabled(true);
     informationButton->setVisible(false);
     home->setVisible(false);
+    showMenuEntries(false);
     frame->setParent(host);
     host->layout()->addWidget(frame);
     currentSimulation_ = frame;
@@ -275,8 +276,17 @@ void MainWindow::goHome()
     informationButton->setVisible(true);
     informationButton->setEnabled(true);
     backButton->setEnabled(false);
+    showMenuEntries(true);
     home->setVisible(true);
     host->setVisible(false);
+}
+
+void MainWindow::showMenuEntries(bool shown)
+{
+    // A list's entries tell screen readers they are showing whenever they lie inside the
+    // list, even while the list itself is hidden with the home screen; hidden rows do not.
+    for (int row = 0; row < menu->count(); ++row)
+        menu->setRowHidden(row, !shown);
 }
 
 void MainWindow::showInformation()

@@ -57,6 +57,7 @@ private:
     void takeStartSize();
     void alignPanels();
     void placeHomeContents();
+    void showMenuEntries(bool shown);
 
     std::unique_ptr<Ui::MainWindow> ui;
     // Owns nothing: the host panel owns the frame; this only lets Back find it.

@@ -284,6 +284,10 @@ class Reader:
             if state.contains(self.pyatspi.STATE_FOCUSABLE) and not (node.name or "").strip():
                 self.faults.append("%s screen: a focusable %s has no name"
                                    % (screen, node.getRoleName()))
+            # The home menu is hidden under an open screen: a reader must not find it.
+            if screen != "home" and node.name in [name for name, _ in HOME_ENTRIES]:
+                self.faults.append("%s screen: the hidden menu entry %r reads as showing"
+                                   % (screen, node.name.strip()))
 
     def expect_text(self, screen, name, expected):
         nodes = self.named(name)
