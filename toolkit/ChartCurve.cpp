@@ -20,11 +20,11 @@ QAbstractAxis* AttachedAxis(QLineSeries* series, Qt::Orientation orientation)
     return nullptr;
 }
 
-// A vertical axis the curve maps as the chart does: linear or logarithmic values.
+// A vertical axis the curve maps as the chart does: linear values (a category axis is one
+// too) or logarithmic ones.
 bool MappableVertical(const QAbstractAxis* axis)
 {
-    return axis && (axis->type() == QAbstractAxis::AxisTypeValue ||
-                    axis->type() == QAbstractAxis::AxisTypeLogValue);
+    return qobject_cast<const QValueAxis*>(axis) || qobject_cast<const QLogValueAxis*>(axis);
 }
 } // namespace
 
