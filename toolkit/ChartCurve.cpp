@@ -141,11 +141,15 @@ void ChartCurve::MapPoints()
         const double xMinimum = horizontal_->min();
         const QList<QPointF> points = series_->points();
         polyline_.reserve(points.size());
-        for (const QPointF& point : points) {
-            if (logarithmic && !(point.y() > 0.0))
-                continue;
-            polyline_.append(QPointF((point.x() - xMinimum) * xScale,
-                                     (level(point.y()) - yMinimum) * -yScale + height));
+        if (logarithmic) {
+            for (const QPointF& point : points)
+                if (point.y() > 0.0)
+                    polyline_.append(QPointF((point.x() - xMinimum) * xScale,
+                                             (level(point.y()) - yMinimum) * -yScale + height));
+        } else {
+            for (const QPointF& point : points)
+                polyline_.append(QPointF((point.x() - xMinimum) * xScale,
+                                         (point.y() - yMinimum) * -yScale + height));
         }
     }
     update();
