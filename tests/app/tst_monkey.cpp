@@ -1,7 +1,8 @@
 // A bounded storm of random user input over the whole program. After every step it
 // checks what a user could see go wrong: more than one screen state, a frame left
 // behind, an empty or "NAN" readout, a chart marker that is not a single line, curves
-// with missing points, event coordinates or a velocity off their 0.01 grid.
+// with missing points, event coordinates or a velocity off their 0.01 grid, a wave picture
+// that runs while paused or stands still while playing.
 #include "app/MainWindow.h"
 #include "tests/support/DocumentSink.h"
 #include "toolkit/SimulationFrame.h"
@@ -234,6 +235,8 @@ private:
 
         if (frame->objectName() == QLatin1String("FrameLorentztransformations"))
             return LorentzViolation(frame);
+        if (frame->objectName() == QLatin1String("FrameDopplerEffects"))
+            return DopplerViolation(frame);
         return MomentumViolation(frame);
     }
 
@@ -252,6 +255,38 @@ private:
             beta < -0.99 - 1e-9 || beta > 0.99 + 1e-9)
             return QStringLiteral("velocity off its grid: %1")
                 .arg(velocity ? velocity->text() : QString());
+        return {};
+    }
+
+    static QString DopplerViolation(SimulationFrame* frame)
+    {
+        auto* view = frame->findChild<QChartView*>(QStringLiteral("dopplerChart"));
+        if (!view)
+            return QStringLiteral("dopplerChart missing");
+        for (QAbstractSeries* series : view->chart()->series()) {
+            auto* line = qobject_cast<QLineSeries*>(series);
+            const qsizetype expected =
+                line && line->objectName() == QLatin1String("selectedSpeedMarker") ? 2 : 991;
+            if (!line || line->count() != expected)
+                return QStringLiteral("%1 has %2 points, not %3")
+                    .arg(series->objectName())
+                    .arg(line ? line->count() : -1)
+                    .arg(expected);
+        }
+        auto* speed = frame->findChild<QLineEdit*>(QStringLiteral("speedText"));
+        double beta = 0;
+        if (!speed || !LeadingNumber(speed->text().mid(4), &beta) || !OnHundredthsGrid(beta) ||
+            beta < 0.0 || beta > 0.99 + 1e-9)
+            return QStringLiteral("speed off its grid: %1").arg(speed ? speed->text() : QString());
+        auto* play = frame->findChild<QAbstractButton*>(QStringLiteral("playButton"));
+        auto* picture = frame->findChild<QWidget*>(QStringLiteral("wavePicture"));
+        if (!play || !picture)
+            return QStringLiteral("playButton or wavePicture missing");
+        const bool shouldRun = play->isChecked() && picture->isVisible();
+        if (picture->property("running").toBool() != shouldRun)
+            return QStringLiteral("wave picture running %1 with play %2")
+                .arg(picture->property("running").toBool())
+                .arg(play->isChecked());
         return {};
     }
 
