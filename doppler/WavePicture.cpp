@@ -234,26 +234,44 @@ void WavePicture::paintEvent(QPaintEvent*)
     const QPointF source(Wrapped(startX + SourcePositionAt(*state_, time_) * kPixelsPerUnit, width),
                          midline);
     painter.setFont(font());
-    const auto drawRay = [&](const QPointF& direction, Qt::PenStyle style, const QString& label) {
+    const QFontMetricsF metrics(painter.font());
+    // A ray's label sits beside the ray, two thirds of the way out, inside the picture, on
+    // the side away from the other ray (side +1: a quarter turn anticlockwise), and on the
+    // other side when the first label already takes that place.
+    QRectF taken;
+    const auto drawRay = [&](const QPointF& direction, Qt::PenStyle style, const QString& label,
+                             double side) {
         const double reach = ReachInside(box, source, direction);
-        const QPointF end = source + reach * direction;
-        QPen pen(kRayColour, 1.2, style);
-        painter.setPen(pen);
-        painter.drawLine(source, end);
-        // The label sits along the ray, two thirds of the way out, on the side away from
-        // the midline, and inside the picture.
+        painter.setPen(QPen(kRayColour, 1.2, style));
+        painter.drawLine(source, source + reach * direction);
+        const QSizeF size(metrics.horizontalAdvance(label), metrics.height());
         const QPointF at = source + (reach * 0.66) * direction;
-        const QFontMetricsF metrics(painter.font());
-        const double textWidth = metrics.horizontalAdvance(label);
-        QPointF corner(at.x() + 6.0, at.y() - 4.0);
-        corner.setX(std::clamp(corner.x(), 4.0, std::max(4.0, width - textWidth - 4.0)));
-        corner.setY(std::clamp(corner.y(), metrics.ascent() + 2.0, box.height() - 4.0));
+        const auto placed = [&](double side) {
+            const QPointF normal(side * direction.y(), -side * direction.x());
+            const double offset = 5.0 + std::abs(normal.x()) * size.width() / 2.0 +
+                                  std::abs(normal.y()) * size.height() / 2.0;
+            QRectF rect(QPointF(), size);
+            rect.moveCenter(at + offset * normal);
+            rect.moveLeft(std::clamp(rect.left(), 4.0, std::max(4.0, width - size.width() - 4.0)));
+            rect.moveTop(
+                std::clamp(rect.top(), 2.0, std::max(2.0, box.height() - size.height() - 2.0)));
+            return rect;
+        };
+        QRectF rect = placed(side);
+        if (rect.intersects(taken))
+            rect = placed(-side);
+        if (rect.intersects(taken))
+            rect.moveTop(taken.bottom() + 2.0);
+        taken = rect;
         painter.setPen(kLabelColour);
-        painter.drawText(corner, label);
+        painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, label);
     };
-    drawRay(Direction(HeadlightAngle(*state_)), Qt::DotLine,
-            QStringLiteral("sideways in the source's frame"));
-    drawRay(Direction(state_->angle), Qt::DashLine, QStringLiteral("light to the observer"));
+    const long double headlight = HeadlightAngle(*state_);
+    const double observerSide = state_->angle >= headlight ? 1.0 : -1.0;
+    drawRay(Direction(state_->angle), Qt::DashLine, QStringLiteral("light to the observer"),
+            observerSide);
+    drawRay(Direction(headlight), Qt::DotLine, QStringLiteral("sideways in the source's frame"),
+            -observerSide);
 
     painter.setPen(QPen(Qt::white, 1.0));
     painter.setBrush(sourceColour_);
@@ -261,7 +279,6 @@ void WavePicture::paintEvent(QPaintEvent*)
 
     // The legend, top right.
     const QString legend = QStringLiteral("grey = invisible (UV or IR)");
-    const QFontMetricsF metrics(painter.font());
     const double legendWidth = metrics.horizontalAdvance(legend);
     const QPointF legendAt(width - legendWidth - 10.0, metrics.ascent() + 8.0);
     painter.setPen(QPen(ColourOf(kInvisibleGrey), 3.0));
