@@ -263,6 +263,7 @@ void DopplerScreen::writeReadouts()
     const DopplerReadouts texts = Readouts(state_);
     for (const Readout& readout : readouts)
         readout.edit->setText(Text(texts.*readout.text));
+    wavePicture->setAccessibleDescription(Text(WavePictureDescription(state_)));
 }
 
 void DopplerScreen::showColours()

@@ -183,6 +183,9 @@ private Q_SLOTS:
                          QStringLiteral("f = 944.1 THz"), QStringLiteral("z = -0.4226"),
                          QStringLiteral("blueshift"), QStringLiteral("ultraviolet"),
                          QStringLiteral("2.0000"), QStringLiteral("1.5000")}));
+        QCOMPARE(Find<QWidget>("wavePicture")->accessibleDescription(),
+                 QString::fromStdString(
+                     doppler::WavePictureDescription(doppler::MakeDopplerState(550, 0.5, 0))));
         QCOMPARE(Find<QLabel>("chartCaption")->text(),
                  QStringLiteral("On the log axis the relativistic curve lies halfway between the "
                                 "classic ones at 0°, 90° and 180°; for sound, the medium is the "
@@ -264,6 +267,9 @@ private Q_SLOTS:
         QCOMPARE(Text("angleText"), QString::fromStdString(model.angleText));
         QCOMPARE(Text("observedWavelengthText"),
                  QString::fromStdString(model.observedWavelengthText));
+        QCOMPARE(Find<QWidget>("wavePicture")->accessibleDescription(),
+                 QString::fromStdString(doppler::WavePictureDescription(
+                     doppler::MakeDopplerState(wavelength, hundredths / 100.0, angle))));
         QCOMPARE(Chart()->title(), QStringLiteral("Frequency ratio at θ = %1°").arg(angle));
     }
 
