@@ -139,19 +139,22 @@ void WavePicture::recolour()
 void WavePicture::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    shown_ = true;
     followVisibility();
 }
 
 void WavePicture::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
+    shown_ = false;
     followVisibility();
 }
 
 void WavePicture::followVisibility()
 {
-    // Hidden means not on screen: the picture itself, a parent or the whole window.
-    const bool run = playing_ && state_ && isVisible();
+    // Hidden means not on screen: the picture itself, a parent, or the whole window, closed
+    // or minimised.
+    const bool run = playing_ && state_ && shown_ && isVisible();
     if (run == timer_.isActive())
         return;
     if (run) {

@@ -65,6 +65,9 @@ private:
     QElapsedTimer clock_;
     double time_ = 0.0;
     bool playing_ = true;
+    // On screen: shown, and not hidden since, also by a minimised window, which leaves
+    // isVisible() true.
+    bool shown_ = false;
     std::array<QColor, doppler::kCrestArcs> arcColours_{};
     QColor sourceColour_;
 };

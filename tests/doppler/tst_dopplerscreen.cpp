@@ -423,6 +423,12 @@ private Q_SLOTS:
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QVERIFY(Running());
+
+        // Minimised, the window stays "visible" to Qt; the picture stops all the same.
+        form->setWindowState(Qt::WindowMinimized);
+        QVERIFY(!Running());
+        form->setWindowState(Qt::WindowNoState);
+        QVERIFY(Running());
     }
 
     void backWhilePlayingLeavesNothingRunning()
