@@ -223,8 +223,9 @@ void DopplerScreen::buildChart()
     }
     SetFixedAxis(chart.speedAxis, 0.0, 1.0, 0.1, QStringLiteral("0.00"));
     chart.ratioAxis->setBase(10.0);
-    // The minimum before the maximum, as for every fixed axis. A hair below 0.01: the
-    // chart leaves out a label that lies exactly on the axis' lower end.
+    // The minimum before the maximum, as for every fixed axis. A hair below 0.01: the chart
+    // finds its lowest power of ten with natural logarithms, ln 0.01 / ln 10 comes out a hair
+    // above -2, and the axis would have neither a label nor a grid line at 0.01.
     chart.ratioAxis->setMin(kRatioAxisMinimum * (1.0 - 1e-12));
     chart.ratioAxis->setMax(kRatioAxisMaximum);
     // Qt Charts writes these labels itself, with "." whatever the locale; they are powers

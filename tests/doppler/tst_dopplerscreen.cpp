@@ -7,6 +7,7 @@
 #include "tests/support/DocumentSink.h"
 #include "toolkit/ChartBackgroundCache.h"
 #include "toolkit/ChartCurve.h"
+#include "toolkit/ChartGrid.h"
 #include "toolkit/OpenDocument.h"
 #include "toolkit/SimulationFrame.h"
 #include "toolkit/TrackBar.h"
@@ -341,6 +342,7 @@ private Q_SLOTS:
         QCOMPARE(Series("selectedSpeedMarker")->pen().style(), Qt::DashLine);
         // Drawn in place of the chart, which would outline every refilled curve.
         QVERIFY(ChartBackgroundCache::Of(Chart()));
+        QVERIFY(ChartGrid::Of(Chart()));
         for (QAbstractSeries* series : Chart()->series())
             QVERIFY2(ChartCurve::Of(qobject_cast<QLineSeries*>(series)),
                      qPrintable(series->objectName()));
