@@ -8,6 +8,7 @@
 #include "toolkit/ChartBackgroundCache.h"
 #include "toolkit/ChartCurve.h"
 #include "toolkit/ChartGrid.h"
+#include "toolkit/CursorService.h"
 #include "toolkit/OpenDocument.h"
 #include "toolkit/ToolIcons.h"
 #include "ui_DopplerScreen.h"
@@ -179,12 +180,15 @@ DopplerScreen::DopplerScreen(QWidget* owner)
 
     state_ =
         MakeDopplerState(wavelengthSlider->value(), speedSlider->value(), angleSlider->value());
-    writeReadouts();
-    showColours();
+    showReadouts();
     drawCurves();
     markSpeed();
     wavePicture->ShowState(&state_);
     wavePicture->setPlaying(playButton->isChecked());
+
+    cursorService_ = PlatformCursorService();
+    if (cursorService_)
+        setCursor(cursorService_->GetCursor());
 }
 
 DopplerScreen::~DopplerScreen() = default;
@@ -259,21 +263,16 @@ void DopplerScreen::buildChart()
                        "the selected speed"));
 }
 
-void DopplerScreen::writeReadouts()
+void DopplerScreen::showReadouts()
 {
     const DopplerReadouts texts = Readouts(state_);
     for (const Readout& readout : readouts)
         readout.edit->setText(Text(texts.*readout.text));
-    wavePicture->setAccessibleDescription(Text(WavePictureDescription(state_)));
-}
-
-void DopplerScreen::showColours()
-{
-    const DopplerReadouts texts = Readouts(state_);
     const Rgb8 source = SourceColour(state_);
     const Rgb8 observed = ObservedColour(state_);
     sourceColourSwatch->Show(ColourOf(source), Caption(source, "visible"));
     observedColourSwatch->Show(ColourOf(observed), Caption(observed, texts.bandText));
+    wavePicture->setAccessibleDescription(Text(WavePictureDescription(state_)));
 }
 
 void DopplerScreen::drawCurves()
@@ -302,16 +301,14 @@ void DopplerScreen::markSpeed()
 void DopplerScreen::changeWavelength()
 {
     state_ = MakeDopplerState(wavelengthSlider->value(), state_.beta, state_.angle);
-    writeReadouts();
-    showColours();
+    showReadouts();
     wavePicture->recolour();
 }
 
 void DopplerScreen::changeSpeed()
 {
     state_ = MakeDopplerState(state_.wavelength, speedSlider->value(), state_.angle);
-    writeReadouts();
-    showColours();
+    showReadouts();
     markSpeed();
     wavePicture->recolour();
     wavePicture->restart();
@@ -320,8 +317,7 @@ void DopplerScreen::changeSpeed()
 void DopplerScreen::changeAngle()
 {
     state_ = MakeDopplerState(state_.wavelength, state_.beta, angleSlider->value());
-    writeReadouts();
-    showColours();
+    showReadouts();
     drawCurves();
     wavePicture->recolour();
 }

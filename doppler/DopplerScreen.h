@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-class ChartCurve;
 class ColourSwatch;
+class CursorService;
 class QCategoryAxis;
 class QChartView;
 class QLabel;
@@ -64,8 +64,8 @@ private:
     };
 
     void buildChart();
-    void writeReadouts();
-    void showColours();
+    // The texts, the swatches and the picture's description for the state.
+    void showReadouts();
     void drawCurves();
     void markSpeed();
 
@@ -77,6 +77,9 @@ private:
 
     std::unique_ptr<Ui::DopplerScreen> ui;
     doppler::DopplerState state_;
+    // The cursor in force when the screen started, adopted so a busy or custom cursor the
+    // application has set is not reset.
+    std::shared_ptr<CursorService> cursorService_;
 
     // The widgets by role, bound to the layout's named widgets right after setupUi.
     TrackBar* wavelengthSlider = nullptr;
