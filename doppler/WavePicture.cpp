@@ -280,10 +280,12 @@ void WavePicture::paintEvent(QPaintEvent*)
     painter.setBrush(sourceColour_);
     painter.drawEllipse(source, kSourceRadius, kSourceRadius);
 
-    // The legend, top right.
+    // The legend, top right, on a patch of background: crests and rays pass behind it.
     const QString legend = QStringLiteral("grey = invisible (UV or IR)");
     const double legendWidth = metrics.horizontalAdvance(legend);
     const QPointF legendAt(width - legendWidth - 10.0, metrics.ascent() + 8.0);
+    painter.fillRect(QRectF(legendAt.x() - 32.0, 3.0, legendWidth + 39.0, metrics.height() + 8.0),
+                     kBackground);
     painter.setPen(QPen(ColourOf(kInvisibleGrey), 3.0));
     painter.drawLine(QPointF(legendAt.x() - 26.0, legendAt.y() - metrics.ascent() / 2.5),
                      QPointF(legendAt.x() - 6.0, legendAt.y() - metrics.ascent() / 2.5));
