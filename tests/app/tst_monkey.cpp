@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTableWidget>
 #include <QTest>
 #include <QWheelEvent>
@@ -352,8 +353,13 @@ private Q_SLOTS:
         QElapsedTimer clock;
         clock.start();
         int step = 0;
+        // Which screens the storm reached, said at the end so a reader sees that every
+        // available one was in it.
+        QSet<QString> visited;
         for (; step < steps && clock.elapsed() < seconds * 1000LL; ++step) {
             Step();
+            if (const SimulationFrame* frame = form->currentSimulation())
+                visited.insert(frame->objectName());
             const QString violation = Violation();
             if (!violation.isEmpty())
                 QFAIL(qPrintable(QStringLiteral("seed %1, step %2 (%3): %4")
@@ -362,6 +368,9 @@ private Q_SLOTS:
                                      .arg(lastAction, violation)));
         }
         qInfo("monkey played %d of %d steps in %.1f s", step, steps, clock.elapsed() / 1000.0);
+        QStringList screens(visited.begin(), visited.end());
+        screens.sort();
+        qInfo("screens visited: %s", qPrintable(screens.join(QStringLiteral(", "))));
         // Let deferred deletions and pending paints run before the window goes.
         QApplication::processEvents();
         form.reset();
