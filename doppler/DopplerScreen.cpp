@@ -270,7 +270,9 @@ void DopplerScreen::showReadouts()
         readout.edit->setText(Text(texts.*readout.text));
     const Rgb8 source = SourceColour(state_);
     const Rgb8 observed = ObservedColour(state_);
-    sourceColourSwatch->Show(ColourOf(source), Caption(source, "visible"));
+    // The wavelength slider stays within the visible band, so the source's light always
+    // has a colour and its swatch needs no words.
+    sourceColourSwatch->Show(ColourOf(source), QString());
     observedColourSwatch->Show(ColourOf(observed), Caption(observed, texts.bandText));
     wavePicture->setAccessibleDescription(Text(WavePictureDescription(state_)));
 }
