@@ -24,7 +24,7 @@ const QLatin1String kDutchTheoryPath("/wp-content/uploads/2026/12/SRSpecialRelat
 const QLatin1String kEnglishTheoryPath("/wp-content/uploads/2026/12/SRSpecialRelativityEng.pdf");
 const QLatin1String kContactPath("/contact/");
 
-enum MenuRow { kHeaderRow = 0, kLorentzRow = 1, kMomentumRow = 2 };
+enum MenuRow { kHeaderRow = 0, kLorentzRow = 1, kMomentumRow = 2, kDopplerRow = 3 };
 
 QString InformationText()
 {
@@ -160,7 +160,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
     // The menu shows in red which simulations open; a screen reader user hears it.
     for (int row = kHeaderRow + 1; row < menu->count(); ++row)
         menu->item(row)->setData(Qt::AccessibleDescriptionRole,
-                                 row == kLorentzRow || row == kMomentumRow
+                                 row == kLorentzRow || row == kMomentumRow || row == kDopplerRow
                                      ? QStringLiteral("Available")
                                      : QStringLiteral("Not yet available"));
     menu->installEventFilter(this);
@@ -215,6 +215,9 @@ void MainWindow::openMenuEntry(QListWidgetItem* item)
     case kMomentumRow:
         openMomentumScreen();
         break;
+    case kDopplerRow:
+        openDopplerScreen();
+        break;
     default:
         break;
     }
@@ -264,6 +267,13 @@ void MainWindow::openMomentumScreen()
     openSimulation(
         QStringLiteral("Veltrano - Special Relativity - Relativistic Momentum and Energy"),
         CreateMomentumFrame);
+}
+
+void MainWindow::openDopplerScreen()
+{
+    openSimulation(
+        QStringLiteral("Veltrano - Special Relativity - Classic and Relativistic Doppler effects"),
+        CreateDopplerFrame);
 }
 
 void MainWindow::goHome()

@@ -38,15 +38,29 @@ SimulationFrame* Create(const QString& directory, const char* file, QWidget* own
 
 } // namespace ScreenPlugins
 
-SimulationFrame* CreateMomentumFrame(QWidget* owner)
+namespace
+{
+SimulationFrame* CreateFrameOrTell(const char* file, const QString& simulation, QWidget* owner)
 {
     QString failure;
-    SimulationFrame* frame = ScreenPlugins::Create(ScreenPlugins::Directory(),
-                                                   ScreenPlugins::kMomentumScreen, owner, &failure);
+    SimulationFrame* frame =
+        ScreenPlugins::Create(ScreenPlugins::Directory(), file, owner, &failure);
     if (!frame)
         QMessageBox::critical(owner, QStringLiteral("Veltrano"),
-                              QStringLiteral("The momentum and energy simulation could not be "
-                                             "loaded.\n\n") +
-                                  failure);
+                              QStringLiteral("The ") + simulation +
+                                  QStringLiteral(" simulation could not be loaded.\n\n") + failure);
     return frame;
+}
+} // namespace
+
+SimulationFrame* CreateMomentumFrame(QWidget* owner)
+{
+    return CreateFrameOrTell(ScreenPlugins::kMomentumScreen, QStringLiteral("momentum and energy"),
+                             owner);
+}
+
+SimulationFrame* CreateDopplerFrame(QWidget* owner)
+{
+    return CreateFrameOrTell(ScreenPlugins::kDopplerScreen, QStringLiteral("Doppler effects"),
+                             owner);
 }

@@ -11,6 +11,8 @@ namespace ScreenPlugins
 {
 // The relativistic momentum and energy screen's plugin file.
 inline constexpr char kMomentumScreen[] = "veltrano_momentum_screen.so";
+// The Doppler effects screen's plugin file.
+inline constexpr char kDopplerScreen[] = "veltrano_doppler_screen.so";
 
 // The directory the program takes its plugins from.
 QString Directory();
@@ -24,3 +26,5 @@ SimulationFrame* Create(const QString& directory, const char* file, QWidget* own
 // The momentum screen from its plugin; when it cannot be loaded, tells the user why and
 // returns null (the home screen then stays as it was).
 SimulationFrame* CreateMomentumFrame(QWidget* owner);
+// The Doppler effects screen from its plugin, in the same way.
+SimulationFrame* CreateDopplerFrame(QWidget* owner);

@@ -25,7 +25,7 @@ double ResidentMegabytes()
     return 0.0;
 }
 
-void OpenAndLeaveBoth(MainWindow& form, int cycles)
+void OpenAndLeaveEach(MainWindow& form, int cycles)
 {
     for (int cycle = 0; cycle < cycles; ++cycle) {
         form.openLorentzScreen();
@@ -33,6 +33,10 @@ void OpenAndLeaveBoth(MainWindow& form, int cycles)
         form.goHome();
         form.openMomentumScreen();
         QCoreApplication::processEvents();
+        form.goHome();
+        // The Doppler screen plays its picture a frame or two before it is left.
+        form.openDopplerScreen();
+        QTest::qWait(40);
         form.goHome();
         // Deferred deletions and repaints settle as they would between user actions.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -49,10 +53,10 @@ void RunLifecycleBenchmarks(FigureSink& sink)
     (void)QTest::qWaitForWindowExposed(&form);
     // Caches (fonts, glyphs, style pixmaps) fill during the first openings; the figure is
     // about what keeps growing after that.
-    OpenAndLeaveBoth(form, kWarmUpCycles);
+    OpenAndLeaveEach(form, kWarmUpCycles);
     malloc_trim(0);
     const double before = ResidentMegabytes();
-    OpenAndLeaveBoth(form, kCycles);
+    OpenAndLeaveEach(form, kCycles);
     malloc_trim(0);
     const double after = ResidentMegabytes();
     sink.Report("rss_growth_mb_200_cycles", after - before, "MB");

@@ -1,3 +1,4 @@
+#include "bench/DopplerBench.h"
 #include "bench/FormatBench.h"
 #include "bench/LifecycleBench.h"
 #include "bench/LorentzBench.h"
@@ -41,6 +42,7 @@ int main(int argc, char* argv[])
     RunLifecycleBenchmarks(sink);
     RunLorentzBenchmarks(sink);
     RunMomentumBenchmarks(sink);
+    RunDopplerBenchmarks(sink);
     RunTitleBenchmarks(sink);
 
     QProcess again;

@@ -232,4 +232,25 @@ long double HeadlightAngle(const DopplerState& state)
     return std::acos(Extended(state.beta)) / kDegree;
 }
 
+std::string WavePictureDescription(const DopplerState& state)
+{
+    const auto seen = [](long double nanometres) {
+        return "λ = " + FormatFixed(nanometres, 6, 1) + " nm (" +
+               BandName(BandOfWavelength(nanometres)) + ")";
+    };
+    const Extended gamma = Gamma(state);
+    // Straight ahead (α = 0°) and straight back (α = 180°): λ₀ γ (1 ∓ β).
+    const Extended ahead = state.wavelength * gamma * (1.0L - state.beta);
+    const Extended behind = state.wavelength * gamma * (1.0L + state.beta);
+    const std::string observer =
+        "; the dashed ray points to the observer, at θ = " + FormatFixed(state.angle, 5, 0) + "°.";
+    if (state.beta == 0.0)
+        return "The source is at rest: its crests are circles around it, and its light is seen "
+               "at " +
+               seen(state.wavelength) + " in every direction" + observer;
+    return "The source moves to the right at v = " + FormatFixed(state.beta, 5, 2) +
+           " c: its crests are squeezed ahead of it, where light is seen at " + seen(ahead) +
+           ", and stretched behind it, at " + seen(behind) + observer;
+}
+
 } // namespace doppler

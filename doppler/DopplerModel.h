@@ -94,5 +94,8 @@ long double ArcWavelength(const DopplerState& state, int arc);
 // The direction from +x, in degrees, of light the source emits sideways in its own frame
 // (cos α = β): light inside that cone was emitted forwards.
 long double HeadlightAngle(const DopplerState& state);
+// The wave picture in words, for a reader who cannot see it: how the source moves and the
+// light it sends straight ahead and straight back as the observer's frame sees it.
+std::string WavePictureDescription(const DopplerState& state);
 
 } // namespace doppler

@@ -5,6 +5,7 @@
 #include <QChart>
 #include <QGraphicsScene>
 #include <QLineSeries>
+#include <QLogValueAxis>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QValueAxis>
@@ -13,12 +14,19 @@
 
 namespace
 {
-QValueAxis* AttachedValueAxis(QLineSeries* series, Qt::Orientation orientation)
+QAbstractAxis* AttachedAxis(QLineSeries* series, Qt::Orientation orientation)
 {
     for (QAbstractAxis* axis : series->attachedAxes())
         if (axis->orientation() == orientation)
-            return qobject_cast<QValueAxis*>(axis);
+            return axis;
     return nullptr;
+}
+
+// A vertical axis the curve maps as the chart does: linear values (a category axis is one
+// too) or logarithmic ones.
+bool MappableVertical(const QAbstractAxis* axis)
+{
+    return qobject_cast<const QValueAxis*>(axis) || qobject_cast<const QLogValueAxis*>(axis);
 }
 } // namespace
 
@@ -27,9 +35,9 @@ ChartCurve* ChartCurve::TakeOver(QLineSeries* series)
     QChart* chart = series->chart();
     if (!chart || !chart->scene() || Of(series))
         return nullptr;
-    QValueAxis* horizontal = AttachedValueAxis(series, Qt::Horizontal);
-    QValueAxis* vertical = AttachedValueAxis(series, Qt::Vertical);
-    if (!horizontal || !vertical)
+    auto* horizontal = qobject_cast<QValueAxis*>(AttachedAxis(series, Qt::Horizontal));
+    QAbstractAxis* vertical = AttachedAxis(series, Qt::Vertical);
+    if (!horizontal || !MappableVertical(vertical))
         return nullptr;
     return new ChartCurve(series, chart, horizontal, vertical);
 }
@@ -47,7 +55,7 @@ ChartCurve* ChartCurve::Of(const QLineSeries* series)
 }
 
 ChartCurve::ChartCurve(QLineSeries* series, QChart* chart, QValueAxis* horizontal,
-                       QValueAxis* vertical)
+                       QAbstractAxis* vertical)
     : series_(series), chart_(chart), horizontal_(horizontal), vertical_(vertical)
 {
     setOpacity(series->opacity());
@@ -68,7 +76,12 @@ ChartCurve::ChartCurve(QLineSeries* series, QChart* chart, QValueAxis* horizonta
     connect(chart, &QChart::plotAreaChanged, this, &ChartCurve::FollowPlotArea);
     connect(chart, &QGraphicsWidget::geometryChanged, this, &ChartCurve::FollowPlotArea);
     connect(horizontal, &QValueAxis::rangeChanged, this, &ChartCurve::MapPoints);
-    connect(vertical, &QValueAxis::rangeChanged, this, &ChartCurve::MapPoints);
+    if (auto* linear = qobject_cast<QValueAxis*>(vertical))
+        connect(linear, &QValueAxis::rangeChanged, this, &ChartCurve::MapPoints);
+    if (auto* logarithmic = qobject_cast<QLogValueAxis*>(vertical)) {
+        connect(logarithmic, &QLogValueAxis::rangeChanged, this, &ChartCurve::MapPoints);
+        connect(logarithmic, &QLogValueAxis::baseChanged, this, &ChartCurve::MapPoints);
+    }
     connect(series, &QXYSeries::pointsReplaced, this, &ChartCurve::MapPoints);
     connect(series, &QXYSeries::pointsRemoved, this, &ChartCurve::MapPoints);
     connect(series, &QXYSeries::pointRemoved, this, &ChartCurve::MapPoints);
@@ -112,7 +125,15 @@ void ChartCurve::MapPoints()
         return;
     }
     const double xRange = horizontal_->max() - horizontal_->min();
-    const double yRange = vertical_->max() - vertical_->min();
+    // On a logarithmic axis the chart maps the logarithm of a value to its base, and leaves
+    // out points at or below zero, which have none.
+    const auto* logarithmic = qobject_cast<const QLogValueAxis*>(vertical_.data());
+    const auto* linear = qobject_cast<const QValueAxis*>(vertical_.data());
+    const double logBase = logarithmic ? std::log10(logarithmic->base()) : 1.0;
+    const auto level = [&](double y) { return logarithmic ? std::log10(y) / logBase : y; };
+    const double yMinimum = logarithmic ? level(logarithmic->min()) : linear->min();
+    const double yMaximum = logarithmic ? level(logarithmic->max()) : linear->max();
+    const double yRange = std::abs(yMaximum - yMinimum);
     if (series_->chart() == chart_ && xRange > 0.0 && yRange > 0.0) {
         // The chart's own mapping, to the same rounding: the curve lies exactly where the
         // chart would have drawn it and where it maps values for everyone else.
@@ -121,12 +142,18 @@ void ChartCurve::MapPoints()
         const double xScale = width / xRange;
         const double yScale = height / yRange;
         const double xMinimum = horizontal_->min();
-        const double yMinimum = vertical_->min();
         const QList<QPointF> points = series_->points();
         polyline_.reserve(points.size());
-        for (const QPointF& point : points)
-            polyline_.append(QPointF((point.x() - xMinimum) * xScale,
-                                     (point.y() - yMinimum) * -yScale + height));
+        if (logarithmic) {
+            for (const QPointF& point : points)
+                if (point.y() > 0.0)
+                    polyline_.append(QPointF((point.x() - xMinimum) * xScale,
+                                             (level(point.y()) - yMinimum) * -yScale + height));
+        } else {
+            for (const QPointF& point : points)
+                polyline_.append(QPointF((point.x() - xMinimum) * xScale,
+                                         (point.y() - yMinimum) * -yScale + height));
+        }
     }
     update();
 }

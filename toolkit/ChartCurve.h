@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QPolygonF>
 
+class QAbstractAxis;
 class QChart;
 class QLineSeries;
 class QValueAxis;
@@ -30,9 +31,9 @@ class ChartCurve : public QGraphicsObject
     Q_OBJECT
 
 public:
-    // Takes over drawing a series with a solid pen that is in a chart shown in a scene and
-    // attached to a horizontal and a vertical value axis; returns nullptr and leaves the
-    // series to the chart otherwise.
+    // Takes over drawing a series that is in a chart shown in a scene and attached to a
+    // horizontal value axis and a vertical value axis, linear or logarithmic; returns
+    // nullptr and leaves the series to the chart otherwise.
     static ChartCurve* TakeOver(QLineSeries* series);
 
     // The curve that took over the series, if any.
@@ -48,7 +49,7 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 private:
-    ChartCurve(QLineSeries* series, QChart* chart, QValueAxis* horizontal, QValueAxis* vertical);
+    ChartCurve(QLineSeries* series, QChart* chart, QValueAxis* horizontal, QAbstractAxis* vertical);
 
     void FollowPlotArea();
     void MapPoints();
@@ -58,7 +59,8 @@ private:
     QPointer<QLineSeries> series_;
     QPointer<QChart> chart_;
     QPointer<QValueAxis> horizontal_;
-    QPointer<QValueAxis> vertical_;
+    // A QValueAxis or a QLogValueAxis.
+    QPointer<QAbstractAxis> vertical_;
     QRectF plotArea_;
     QPolygonF polyline_;
     // The polyline as separate lines, made when first drawn after the points change.

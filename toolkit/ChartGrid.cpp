@@ -2,6 +2,7 @@
 
 #include <QCategoryAxis>
 #include <QChart>
+#include <QLogValueAxis>
 #include <QPainter>
 #include <QValueAxis>
 #include <cmath>
@@ -21,6 +22,9 @@ bool KnownLayout(const QAbstractAxis* axis)
         return false;
     if (axis->type() == QAbstractAxis::AxisTypeCategory)
         return true;
+    // A grid line at every power of the base; minor lines between them are the chart's.
+    if (const auto* logarithmic = qobject_cast<const QLogValueAxis*>(axis))
+        return logarithmic->minorTickCount() == 0;
     const auto* values = qobject_cast<const QValueAxis*>(axis);
     return values && axis->type() == QAbstractAxis::AxisTypeValue &&
            values->tickType() == QValueAxis::TicksFixed;
@@ -71,6 +75,11 @@ ChartGrid::ChartGrid(QChart* chart, const QPen& pen)
         }
         if (auto* categories = qobject_cast<QCategoryAxis*>(axis))
             connect(categories, &QCategoryAxis::categoriesChanged, this, redraw);
+        if (auto* logarithmic = qobject_cast<QLogValueAxis*>(axis)) {
+            connect(logarithmic, &QLogValueAxis::rangeChanged, this, redraw);
+            connect(logarithmic, &QLogValueAxis::baseChanged, this, redraw);
+            connect(logarithmic, &QLogValueAxis::tickCountChanged, this, redraw);
+        }
     }
 }
 
@@ -79,13 +88,29 @@ void ChartGrid::AddLines(QAbstractAxis* axis, QList<QLineF>& lines) const
     // The chart's own layout, to the same rounding: every line is where the chart would
     // put it, and lit or hidden as the chart would.
     const auto* values = qobject_cast<const QValueAxis*>(axis);
-    if (!values || !axis->isVisible() || !axis->isGridLineVisible())
+    const auto* logarithmic = qobject_cast<const QLogValueAxis*>(axis);
+    if ((!values && !logarithmic) || !axis->isVisible() || !axis->isGridLineVisible())
         return;
     const QRectF area = chart_->plotArea();
     const bool horizontal = axis->orientation() == Qt::Horizontal;
     const qreal length = horizontal ? area.width() : area.height();
     QList<qreal> ticks;
-    if (auto* categories = qobject_cast<QCategoryAxis*>(axis)) {
+    if (logarithmic) {
+        // As the chart computes them, with natural logarithms: at 0.01 the quotient lands a
+        // hair above -2, and the chart then has no line at the axis' lower end.
+        const qreal logMaximum = std::log(logarithmic->max()) / std::log(logarithmic->base());
+        const qreal logMinimum = std::log(logarithmic->min()) / std::log(logarithmic->base());
+        const qreal lowEdge = std::min(logMinimum, logMaximum);
+        const qreal firstPower = std::ceil(lowEdge);
+        const qreal span = std::abs(logMaximum - logMinimum);
+        if (!(span > 0))
+            return;
+        const qreal delta = length / span;
+        for (int i = 0; i < logarithmic->tickCount(); ++i)
+            ticks.append(horizontal
+                             ? (firstPower + qreal(i)) * delta - lowEdge * delta + area.left()
+                             : (firstPower + qreal(i)) * -delta - lowEdge * -delta + area.bottom());
+    } else if (auto* categories = qobject_cast<QCategoryAxis*>(axis)) {
         const QStringList labels = categories->categoriesLabels();
         const qreal range = values->max() - values->min();
         if (labels.isEmpty() || !(range > 0))

@@ -24,9 +24,9 @@ class ChartGrid : public QGraphicsObject
 public:
     // Takes over the grid lines of every axis of a chart. Returns nullptr and leaves the
     // chart as it is unless all its axes draw their grid with the same solid hairline pen,
-    // are value axes with fixed ticks or category axes, are neither reversed nor shaded,
-    // the chart shows neither its own background nor a plot area background, and the grid
-    // is not animated.
+    // are value axes with fixed ticks, category axes or logarithmic axes without minor
+    // ticks, are neither reversed nor shaded, the chart shows neither its own background nor
+    // a plot area background, and the grid is not animated.
     static ChartGrid* TakeOver(QChart* chart);
 
     // The grid that took over the chart's grid lines, if any.

@@ -5,7 +5,7 @@ Usage: atspi_screens.py PROGRAM
 
 Starts its own X server, D-Bus session and accessibility bus, starts the program on them
 (and ends and reaps all of them, failing if any process it started is left behind),
-and reads the accessible tree of the home, Lorentz and momentum screens. It fails on
+and reads the accessible tree of the home, Lorentz, momentum and Doppler screens. It fails on
   - a focusable object without a name,
   - a readout whose text, as the AT-SPI text or value interface gives it, differs from the
     text the screen shows,
@@ -21,6 +21,9 @@ pin down, and the exposed texts are compared with those pins, character for char
     tests/momentum/tst_momentumscreen.cpp pins, followed by the unit "kg*m/s" that the
     layout leaves to the caption; each of the fourteen mass fields must expose a number
     followed by the unit its name gives.
+  - Doppler screen (550 nm, 0.50 c, head-on): all fourteen readouts that
+    tests/doppler/tst_dopplerscreen.cpp pins in startState, and the chart, the wave picture
+    and both colour swatches by name.
   - Home screen: the description of each menu entry says whether it opens.
 A reader that drops, cuts or garbles a pinned text therefore fails, whatever the widget holds.
 Screens are opened by clicking where AT-SPI says the menu entry is, and left with the Back
@@ -44,7 +47,7 @@ SCREEN = "3840x2400x24"
 HOME_ENTRIES = [
     ("   Lorentztranformations in the Minkowski spacetime", "Available"),
     ("   Relativistic Momentum and Energy - Energy versus Mass: E = mc²", "Available"),
-    ("   Classic and Relativistic Dopplereffects", "Not yet available"),
+    ("   Classic and Relativistic Dopplereffects", "Available"),
 ]
 # The start-state texts tests/lorentz/tst_lorentzscreen.cpp pins (startState), by the
 # accessible name of the field that shows each.
@@ -77,6 +80,26 @@ MOMENTUM_READOUTS = [
     ("Classic momentum", "2.5944E-22 kg*m/s"),
 ]
 MOMENTUM_MASS_FIELDS = 14
+# The start-state texts tests/doppler/tst_dopplerscreen.cpp pins (startState).
+DOPPLER_READOUTS = [
+    ("Source wavelength", "λ₀ = 550.0 nm"),
+    ("Source frequency", "f₀ = 545.1 THz"),
+    ("Speed", "v = 0.50 c"),
+    ("Angle", "θ = 0°"),
+    ("Emission angle in the source's frame", "θ′ = 0.0° (source frame)"),
+    ("Lorentz factor", "γ = 1.1547"),
+    ("Frequency ratio", "f/f₀ = 1.7321"),
+    ("Observed wavelength", "λ = 317.5 nm"),
+    ("Observed frequency", "f = 944.1 THz"),
+    ("Redshift", "z = -0.4226"),
+    ("Shift", "blueshift"),
+    ("Band", "ultraviolet"),
+    ("Classic frequency ratio, source moving through the medium", "2.0000"),
+    ("Classic frequency ratio, observer moving through the medium", "1.5000"),
+]
+# Shown, and named, but without a text of their own.
+DOPPLER_PICTURES = ["Frequency ratio at θ = 0°", "Wave picture", "Colour of the source's light",
+                    "Colour of the observed light"]
 
 
 def log(*parts):
@@ -375,6 +398,15 @@ def main():
             unit = node.name.rsplit(" in ", 1)[-1]
             if not text.endswith(" " + unit) or len(text) <= len(unit) + 1:
                 reader.faults.append("momentum screen: %r exposes %r" % (node.name, text))
+        go_home()
+
+        open_entry(HOME_ENTRIES[2][0], "Observed wavelength")
+        reader.check_screen("Doppler")
+        for name, expected in DOPPLER_READOUTS:
+            reader.expect_text("Doppler", name, expected)
+        for name in DOPPLER_PICTURES:
+            if not reader.named(name):
+                reader.faults.append("Doppler screen: no showing object named %r" % name)
         go_home()
 
         if process.poll() is not None:

@@ -7,7 +7,9 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 class LifecycleTest : public QObject
@@ -34,6 +36,7 @@ private:
         QTest::addColumn<int>("row");
         QTest::newRow("lorentz") << 1;
         QTest::newRow("momentum") << 2;
+        QTest::newRow("doppler") << 3;
     }
 
 private Q_SLOTS:
@@ -61,6 +64,37 @@ private Q_SLOTS:
         QCOMPARE(home.form.findChildren<SimulationFrame*>().size(), 0);
         QCOMPARE(home.form.findChildren<QObject*>().size(), objectsBefore);
         QCOMPARE(QApplication::allWidgets().size(), widgetsBefore);
+    }
+
+    // A screen with a moving picture, left while it plays: its timer goes with it, and no
+    // frame of it is left to be drawn or to run.
+    void backWhilePlayingLeavesNoTimerBehind()
+    {
+        constexpr int kDopplerRow = 3;
+        Home home;
+        QVERIFY(home.Shown());
+        QTest::mouseClick(home.menu->viewport(), Qt::LeftButton, {}, home.Entry(kDopplerRow));
+        SimulationFrame* frame = home.form.currentSimulation();
+        QVERIFY(frame);
+        QObject* picture = frame->findChild<QWidget*>(QStringLiteral("wavePicture"));
+        QVERIFY(picture);
+        QTRY_VERIFY(picture->property("time").toDouble() > 0.0);
+        QVERIFY(picture->property("running").toBool());
+        QList<QPointer<QObject>> left{frame, picture};
+        for (QTimer* timer : frame->findChildren<QTimer*>())
+            if (timer->isActive())
+                left << timer;
+        QVERIFY(left.size() > 2);
+
+        QTest::mouseClick(home.back, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const QPointer<QObject>& object : left)
+            QVERIFY(object.isNull());
+        QCOMPARE(home.form.findChildren<SimulationFrame*>().size(), 0);
+        // Nothing in the screens' host still asks for time.
+        QVERIFY(home.form.findChild<QWidget*>(QStringLiteral("Panel3"))
+                    ->findChildren<QTimer*>()
+                    .isEmpty());
     }
 
     // The style keeps pictures of what it drew under names that hold the palette drawn

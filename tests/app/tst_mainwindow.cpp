@@ -148,7 +148,7 @@ private Q_SLOTS:
             << crimson << true;
         QTest::newRow("doppler") << 3
                                  << QStringLiteral("   Classic and Relativistic Dopplereffects")
-                                 << darkBlue << false;
+                                 << crimson << false;
         QTest::newRow("rotations")
             << 4 << QStringLiteral("   Lorentztranformations and hyperbolic spacetime rotations")
             << darkBlue << false;
@@ -171,7 +171,6 @@ private Q_SLOTS:
     void darkBlueEntriesOnlySelect_data()
     {
         QTest::addColumn<int>("row");
-        QTest::newRow("doppler") << 3;
         QTest::newRow("rotations") << 4;
     }
 
@@ -201,6 +200,13 @@ private Q_SLOTS:
             << QStringLiteral("Veltrano - Special Relativity - Relativistic Momentum and Energy")
             << QStringLiteral("FrameRelativisticMomentum")
             << QStringLiteral("/wp-content/uploads/2026/12/SRRelativisticMomentumAndEnergy.pdf");
+        QTest::newRow("doppler")
+            << 3
+            << QStringLiteral(
+                   "Veltrano - Special Relativity - Classic and Relativistic Doppler effects")
+            << QStringLiteral("FrameDopplerEffects")
+            << QStringLiteral(
+                   "/wp-content/uploads/2026/12/SRClassicAndRelativisticDopplerEffects.pdf");
     }
 
     void openingAndLeavingSimulations()

@@ -1,7 +1,8 @@
 // A bounded storm of random user input over the whole program. After every step it
 // checks what a user could see go wrong: more than one screen state, a frame left
 // behind, an empty or "NAN" readout, a chart marker that is not a single line, curves
-// with missing points, event coordinates or a velocity off their 0.01 grid.
+// with missing points, event coordinates or a velocity off their 0.01 grid, a wave picture
+// that runs while paused or stands still while playing.
 #include "app/MainWindow.h"
 #include "tests/support/DocumentSink.h"
 #include "toolkit/SimulationFrame.h"
@@ -18,6 +19,7 @@
 #include <QListWidget>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTableWidget>
 #include <QTest>
 #include <QWheelEvent>
@@ -234,6 +236,8 @@ private:
 
         if (frame->objectName() == QLatin1String("FrameLorentztransformations"))
             return LorentzViolation(frame);
+        if (frame->objectName() == QLatin1String("FrameDopplerEffects"))
+            return DopplerViolation(frame);
         return MomentumViolation(frame);
     }
 
@@ -252,6 +256,38 @@ private:
             beta < -0.99 - 1e-9 || beta > 0.99 + 1e-9)
             return QStringLiteral("velocity off its grid: %1")
                 .arg(velocity ? velocity->text() : QString());
+        return {};
+    }
+
+    static QString DopplerViolation(SimulationFrame* frame)
+    {
+        auto* view = frame->findChild<QChartView*>(QStringLiteral("dopplerChart"));
+        if (!view)
+            return QStringLiteral("dopplerChart missing");
+        for (QAbstractSeries* series : view->chart()->series()) {
+            auto* line = qobject_cast<QLineSeries*>(series);
+            const qsizetype expected =
+                line && line->objectName() == QLatin1String("selectedSpeedMarker") ? 2 : 991;
+            if (!line || line->count() != expected)
+                return QStringLiteral("%1 has %2 points, not %3")
+                    .arg(series->objectName())
+                    .arg(line ? line->count() : -1)
+                    .arg(expected);
+        }
+        auto* speed = frame->findChild<QLineEdit*>(QStringLiteral("speedText"));
+        double beta = 0;
+        if (!speed || !LeadingNumber(speed->text().mid(4), &beta) || !OnHundredthsGrid(beta) ||
+            beta < 0.0 || beta > 0.99 + 1e-9)
+            return QStringLiteral("speed off its grid: %1").arg(speed ? speed->text() : QString());
+        auto* play = frame->findChild<QAbstractButton*>(QStringLiteral("playButton"));
+        auto* picture = frame->findChild<QWidget*>(QStringLiteral("wavePicture"));
+        if (!play || !picture)
+            return QStringLiteral("playButton or wavePicture missing");
+        const bool shouldRun = play->isChecked() && picture->isVisible();
+        if (picture->property("running").toBool() != shouldRun)
+            return QStringLiteral("wave picture running %1 with play %2")
+                .arg(picture->property("running").toBool())
+                .arg(play->isChecked());
         return {};
     }
 
@@ -317,8 +353,13 @@ private Q_SLOTS:
         QElapsedTimer clock;
         clock.start();
         int step = 0;
+        // Which screens the storm reached, said at the end so a reader sees that every
+        // available one was in it.
+        QSet<QString> visited;
         for (; step < steps && clock.elapsed() < seconds * 1000LL; ++step) {
             Step();
+            if (const SimulationFrame* frame = form->currentSimulation())
+                visited.insert(frame->objectName());
             const QString violation = Violation();
             if (!violation.isEmpty())
                 QFAIL(qPrintable(QStringLiteral("seed %1, step %2 (%3): %4")
@@ -327,6 +368,9 @@ private Q_SLOTS:
                                      .arg(lastAction, violation)));
         }
         qInfo("monkey played %d of %d steps in %.1f s", step, steps, clock.elapsed() / 1000.0);
+        QStringList screens(visited.begin(), visited.end());
+        screens.sort();
+        qInfo("screens visited: %s", qPrintable(screens.join(QStringLiteral(", "))));
         // Let deferred deletions and pending paints run before the window goes.
         QApplication::processEvents();
         form.reset();

@@ -1,5 +1,5 @@
-// The momentum screen as every program of the build gets it: from its plugin, loaded when
-// the screen is first opened.
+// The chart screens (momentum, Doppler) as every program of the build gets them: from their
+// plugins, loaded when a screen is first opened.
 #include "app/MainWindow.h"
 #include "app/ScreenPlugins.h"
 #include "toolkit/SharedPaletteStyle.h"
@@ -82,6 +82,21 @@ private Q_SLOTS:
         QVERIFY(form.currentSimulation() != nullptr);
         QCOMPARE(qApp->findChildren<SharedPaletteStyle*>().size(), 1);
         Back(form);
+    }
+
+    void dopplerScreenComesFromItsPlugin()
+    {
+        MainWindow form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        OpenRow(form, 3);
+        SimulationFrame* doppler = form.currentSimulation();
+        QVERIFY(doppler != nullptr);
+        QVERIFY(Mapped(ScreenPlugins::kDopplerScreen) && Mapped("libQt6Charts"));
+        QCOMPARE(doppler->metaObject()->className(), "DopplerScreen");
+        QCOMPARE(qobject_cast<SimulationFrame*>(static_cast<QObject*>(doppler)), doppler);
+        Back(form);
+        QVERIFY(form.currentSimulation() == nullptr);
     }
 };
 

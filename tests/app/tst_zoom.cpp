@@ -79,7 +79,7 @@ private Q_SLOTS:
     void everyScreenFitsProjector_data()
     {
         QTest::addColumn<QString>("screen");
-        for (const char* screen : {"home", "information", "lorentz", "momentum"})
+        for (const char* screen : {"home", "information", "lorentz", "momentum", "doppler"})
             QTest::newRow(screen) << QString::fromLatin1(screen);
     }
 
@@ -96,8 +96,11 @@ private Q_SLOTS:
             form->openLorentzScreen();
         else if (screen == QLatin1String("momentum"))
             form->openMomentumScreen();
-        QCOMPARE(form->currentSimulation() != nullptr,
-                 screen == QLatin1String("lorentz") || screen == QLatin1String("momentum"));
+        else if (screen == QLatin1String("doppler"))
+            form->openDopplerScreen();
+        const bool simulation = screen != QLatin1String("home") &&
+                                screen != QLatin1String("information");
+        QCOMPARE(form->currentSimulation() != nullptr, simulation);
         QCoreApplication::processEvents();
 
         QVERIFY(window.width() <= kProjector.width());

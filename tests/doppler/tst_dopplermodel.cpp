@@ -369,6 +369,47 @@ private Q_SLOTS:
         QVERIFY(CloseTo(HeadlightAngle(alongHeadlight), 60.0L, 1e-15L));
         QVERIFY(CloseTo(EmissionAngle(alongHeadlight), 90.0L, 1e-15L));
     }
+
+    // What a reader who cannot see the picture hears of it.
+    void wavePictureInWords_data()
+    {
+        QTest::addColumn<double>("wavelength");
+        QTest::addColumn<double>("beta");
+        QTest::addColumn<double>("angle");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("start") << 550.0 << 0.5 << 0.0
+                               << QStringLiteral(
+                                      "The source moves to the right at v = 0.50 c: its crests "
+                                      "are squeezed ahead of it, where light is seen at λ = 317.5 "
+                                      "nm (ultraviolet), and stretched behind it, at λ = 952.6 nm "
+                                      "(infrared); the dashed ray points to the observer, at θ = "
+                                      "0°.");
+        // 600 · 1.25 · 0.4 and 600 · 1.25 · 1.6.
+        QTest::newRow("0.60 c sideways")
+            << 600.0 << 0.6 << 90.0
+            << QStringLiteral("The source moves to the right at v = 0.60 c: its "
+                              "crests are squeezed ahead of it, where light is "
+                              "seen at λ = 300.0 nm (ultraviolet), and stretched "
+                              "behind it, at λ = 1200.0 nm (infrared); the "
+                              "dashed ray points to the observer, at θ = 90°.");
+        QTest::newRow("at rest") << 500.0 << 0.0 << 37.0
+                                 << QStringLiteral(
+                                        "The source is at rest: its crests are circles around it, "
+                                        "and its light is seen at λ = 500.0 nm (visible) in every "
+                                        "direction; the dashed ray points to the observer, at θ = "
+                                        "37°.");
+    }
+
+    void wavePictureInWords()
+    {
+        QFETCH(double, wavelength);
+        QFETCH(double, beta);
+        QFETCH(double, angle);
+        QFETCH(QString, words);
+        QCOMPARE(QString::fromStdString(
+                     WavePictureDescription(MakeDopplerState(wavelength, beta, angle))),
+                 words);
+    }
 };
 
 QTEST_APPLESS_MAIN(DopplerModelTest)

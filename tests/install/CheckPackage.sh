@@ -35,6 +35,7 @@ expected=$(sort <<'LIST'
 ./usr/lib/veltrano/libveltrano_common.so
 ./usr/lib/veltrano/libveltrano_toolkit.so
 ./usr/lib/veltrano/libveltrano_toolkit_charts.so
+./usr/lib/veltrano/veltrano_doppler_screen.so
 ./usr/lib/veltrano/veltrano_momentum_screen.so
 ./usr/share/applications/example.veltrano.Veltrano.desktop
 ./usr/share/doc/veltrano/changelog.gz
@@ -59,7 +60,8 @@ fi
 
 # The program and its plugin, as unpacked, find every library they need.
 dpkg-deb --extract "$deb" "$scratch/root"
-for binary in usr/bin/veltrano usr/lib/veltrano/veltrano_momentum_screen.so; do
+for binary in usr/bin/veltrano usr/lib/veltrano/veltrano_momentum_screen.so \
+  usr/lib/veltrano/veltrano_doppler_screen.so; do
   if ldd "$scratch/root/$binary" | grep "not found"; then
     fail "$binary: libraries not found"
   fi

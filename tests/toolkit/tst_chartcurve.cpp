@@ -9,8 +9,10 @@
 #include <QChartView>
 #include <QImage>
 #include <QLineSeries>
+#include <QLogValueAxis>
 #include <QTest>
 #include <QValueAxis>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -230,6 +232,74 @@ private Q_SLOTS:
             QVERIFY2(differences.isEmpty(),
                      qPrintable(QStringLiteral("marker at %1: %2").arg(x).arg(differences)));
         }
+    }
+
+    // On a logarithmic value axis, as the frequency-ratio chart has: mapped where the chart
+    // maps every point, after a new range too, and drawn pixel for pixel as the chart draws
+    // the series; values at or below zero, which the chart leaves out, are left out.
+    void followsALogarithmicAxis()
+    {
+        struct LogChart {
+            std::unique_ptr<QChartView> view = std::make_unique<QChartView>();
+            QLineSeries* series = new QLineSeries;
+            QValueAxis* horizontal = new QValueAxis;
+            QLogValueAxis* vertical = new QLogValueAxis;
+            LogChart()
+            {
+                QChart* chart = view->chart();
+                chart->addSeries(series);
+                chart->addAxis(horizontal, Qt::AlignBottom);
+                chart->addAxis(vertical, Qt::AlignLeft);
+                series->attachAxis(horizontal);
+                series->attachAxis(vertical);
+                horizontal->setRange(0.0, 1.0);
+                vertical->setBase(10.0);
+                vertical->setRange(0.01, 100.0);
+                QPen pen(kPen);
+                pen.setWidth(0);
+                series->setPen(pen);
+                QList<QPointF> points;
+                for (int k = 0; k <= 990; ++k) {
+                    const double beta = k / 1000.0;
+                    points.append(QPointF(beta, std::sqrt((1.0 + beta) / (1.0 - beta))));
+                }
+                series->replace(points);
+                view->resize(500, 400);
+                view->show();
+            }
+        };
+        LogChart theirs;
+        LogChart ours;
+        QVERIFY(QTest::qWaitForWindowExposed(theirs.view.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(ours.view.get()));
+        ChartCurve* curve = ChartCurve::TakeOver(ours.series);
+        QVERIFY(curve);
+        const auto verify = [&](const char* when) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            const QList<QPointF> points = ours.series->points();
+            QCOMPARE(curve->Polyline().size(), points.size());
+            QChart* chart = ours.view->chart();
+            for (int i = 0; i < points.size(); i += 89) {
+                const QPointF mine = curve->mapToItem(chart, curve->Polyline()[i]);
+                const QPointF charts = chart->mapToPosition(points[i], ours.series);
+                QVERIFY2(
+                    qAbs(mine.x() - charts.x()) < 1e-6 && qAbs(mine.y() - charts.y()) < 1e-6,
+                    qPrintable(QStringLiteral("%1: point %2").arg(QLatin1String(when)).arg(i)));
+            }
+            const QString differences = PixelDifferences(theirs.view->viewport()->grab().toImage(),
+                                                         ours.view->viewport()->grab().toImage());
+            QVERIFY2(differences.isEmpty(),
+                     qPrintable(QLatin1String(when) + QStringLiteral(": ") + differences));
+        };
+        verify("taken over");
+        for (LogChart* chart : {&theirs, &ours})
+            chart->vertical->setRange(0.1, 1000.0);
+        verify("new range");
+
+        curve->Replace(
+            {QPointF(0.1, -1.0), QPointF(0.2, 0.0), QPointF(0.5, 2.0), QPointF(0.9, 20.0)});
+        QCOMPARE(curve->Polyline().size(), 2);
     }
 
     // What it cannot draw as the chart would stays with the chart.

@@ -11,6 +11,7 @@
 #include <QChartView>
 #include <QImage>
 #include <QLineSeries>
+#include <QLogValueAxis>
 #include <QTest>
 #include <QValueAxis>
 #include <memory>
@@ -193,6 +194,72 @@ private Q_SLOTS:
             const QString differences = same();
             QVERIFY2(differences.isEmpty(), qPrintable(differences));
         }
+    }
+
+    // A logarithmic axis, as the frequency-ratio chart has, beside a category axis: a line
+    // at every power of the base the chart draws one at, also after a new range, and the
+    // chart's own lines where it has minor ones too.
+    void drawsALogarithmicAxisAsTheChartDoes()
+    {
+        const auto make = [] {
+            auto view = std::make_unique<QChartView>();
+            QChart* chart = view->chart();
+            auto* series = new QLineSeries;
+            series->append({{0.0, 0.5}, {1.0, 50.0}});
+            chart->addSeries(series);
+            auto* bottom = new QCategoryAxis;
+            auto* left = new QLogValueAxis;
+            chart->addAxis(bottom, Qt::AlignBottom);
+            chart->addAxis(left, Qt::AlignLeft);
+            series->attachAxis(bottom);
+            series->attachAxis(left);
+            bottom->setRange(0.0, 1.0);
+            for (int i = 1; i <= 10; ++i)
+                bottom->append(QString::number(i), i / 10.0);
+            left->setBase(10.0);
+            left->setMin(0.01);
+            left->setMax(100.0);
+            for (QAbstractAxis* axis : chart->axes()) {
+                QPen pen(kGrid);
+                pen.setWidth(0);
+                axis->setGridLinePen(pen);
+            }
+            view->resize(700, 480);
+            return view;
+        };
+        const auto theirs = make();
+        const auto ours = make();
+        QVERIFY(ChartBackgroundCache::TakeOver(ours->chart()));
+        ChartGrid* grid = ChartGrid::TakeOver(ours->chart());
+        QVERIFY(grid);
+        theirs->show();
+        ours->show();
+        QVERIFY(QTest::qWaitForWindowExposed(theirs.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(ours.get()));
+        const auto verify = [&](const char* when) {
+            QCoreApplication::processEvents();
+            const QImage shown = theirs->grab().toImage();
+            QVERIFY(GridPixels(shown) > 0);
+            const QString differences = PixelDifferences(shown, ours->grab().toImage());
+            QVERIFY2(differences.isEmpty(),
+                     qPrintable(QLatin1String(when) + QStringLiteral(": ") + differences));
+        };
+        verify("0.01 to 100");
+        for (QChartView* view : {theirs.get(), ours.get()}) {
+            auto* left = qobject_cast<QLogValueAxis*>(view->chart()->axes(Qt::Vertical).first());
+            left->setMin(0.0099999999);
+            left->setMax(1000.0);
+        }
+        verify("a hair below 0.01 to 1000");
+        for (QChartView* view : {theirs.get(), ours.get()})
+            view->resize(613, 457);
+        verify("resized");
+
+        auto minor = make();
+        qobject_cast<QLogValueAxis*>(minor->chart()->axes(Qt::Vertical).first())
+            ->setMinorTickCount(8);
+        QVERIFY(ChartBackgroundCache::TakeOver(minor->chart()));
+        QCOMPARE(ChartGrid::TakeOver(minor->chart()), nullptr);
     }
 
     // What the grid cannot lay out or stack as the chart would stays with the chart.

@@ -1,0 +1,136 @@
+#include "bench/DopplerBench.h"
+
+#include "app/MainWindow.h"
+#include "app/ScreenPlugins.h"
+#include "toolkit/SimulationFrame.h"
+#include "toolkit/TrackBar.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTest>
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace
+{
+
+double Median(std::vector<double> samples)
+{
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
+
+double MedianMilliseconds(int runs, const std::function<void(int)>& step,
+                          const std::function<void()>& show)
+{
+    std::vector<double> samples;
+    samples.reserve(static_cast<std::size_t>(runs));
+    for (int i = 0; i < runs; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        step(i);
+        show();
+        const auto stop = std::chrono::steady_clock::now();
+        samples.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
+        // What the step left posted is delivered outside the time.
+        QApplication::processEvents();
+    }
+    return Median(samples);
+}
+
+double ProcessCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Picture time at which the crests fill the picture, as after a few seconds of playing.
+constexpr double kFullPictureTime = 40.0;
+
+void MeasureSteps(FigureSink& sink)
+{
+    QString failure;
+    const std::unique_ptr<SimulationFrame> made(ScreenPlugins::Create(
+        ScreenPlugins::Directory(), ScreenPlugins::kDopplerScreen, nullptr, &failure));
+    if (!made)
+        qFatal("%s", qPrintable(failure));
+    SimulationFrame& screen = *made;
+    screen.resize(1280, 752);
+    screen.show();
+    for (int i = 0; i < 10; ++i)
+        QApplication::processEvents();
+
+    // The picture stands still at a moment full of crests, so that its frames do not land
+    // inside the steps, while every step still draws it in full.
+    QWidget* picture = screen.findChild<QWidget*>(QStringLiteral("wavePicture"));
+    screen.findChild<QAbstractButton*>(QStringLiteral("playButton"))->click();
+    picture->setProperty("time", kFullPictureTime);
+    QApplication::processEvents();
+
+    QImage image(screen.size() * screen.devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(screen.devicePixelRatio());
+    const auto renderAll = [&screen, &image] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        screen.render(&image);
+    };
+
+    auto* speed = screen.findChild<TrackBar*>(QStringLiteral("speedSlider"));
+    // A new speed starts the picture again at t = 0, so the screen drawn after a step shows
+    // the picture as the user sees it then: the source and the rays, no crests yet.
+    const auto speedStep = [speed](int i) { speed->setValue((i % 99) / 100.0); };
+    MedianMilliseconds(5, speedStep, renderAll);
+    sink.Report("doppler_speed_step_ms", MedianMilliseconds(201, speedStep, renderAll), "ms");
+    speed->setValue(0.5);
+    picture->setProperty("time", kFullPictureTime);
+
+    auto* angle = screen.findChild<TrackBar*>(QStringLiteral("angleSlider"));
+    const auto angleStep = [angle](int i) { angle->setValue(i % 181); };
+    MedianMilliseconds(5, angleStep, renderAll);
+    sink.Report("doppler_angle_step_ms", MedianMilliseconds(201, angleStep, renderAll), "ms");
+    angle->setValue(0);
+
+    QImage frame(picture->size() * picture->devicePixelRatio(),
+                 QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(picture->devicePixelRatio());
+    const auto nextFrame = [picture](int i) {
+        picture->setProperty("time", kFullPictureTime + i / 15.0);
+    };
+    const auto renderPicture = [picture, &frame] { picture->render(&frame); };
+    MedianMilliseconds(5, nextFrame, renderPicture);
+    sink.Report("doppler_wave_frame_ms", MedianMilliseconds(301, nextFrame, renderPicture), "ms");
+}
+
+void MeasureCpuShare(FigureSink& sink)
+{
+    MainWindow form;
+    form.show();
+    (void)QTest::qWaitForWindowExposed(&form);
+    form.openDopplerScreen();
+    // Let the first frames and the chart's layout settle.
+    QTest::qWait(1000);
+    std::vector<double> shares;
+    for (int window = 0; window < 7; ++window) {
+        QElapsedTimer wall;
+        wall.start();
+        const double before = ProcessCpuSeconds();
+        QTest::qWait(1000);
+        const double seconds = static_cast<double>(wall.nsecsElapsed()) * 1e-9;
+        shares.push_back(100.0 * (ProcessCpuSeconds() - before) / seconds);
+    }
+    sink.Report("doppler_cpu_share", Median(shares), "%");
+    form.goHome();
+}
+
+} // namespace
+
+void RunDopplerBenchmarks(FigureSink& sink)
+{
+    MeasureSteps(sink);
+    MeasureCpuShare(sink);
+}

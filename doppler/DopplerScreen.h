@@ -1,0 +1,102 @@
+#pragma once
+
+#include "doppler/DopplerModel.h"
+#include "toolkit/SimulationFrame.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class ColourSwatch;
+class CursorService;
+class QCategoryAxis;
+class QChartView;
+class QLabel;
+class QLineEdit;
+class QLineSeries;
+class QLogValueAxis;
+class QToolButton;
+class TrackBar;
+class WavePicture;
+
+namespace Ui
+{
+class DopplerScreen;
+}
+
+// The screen of the classic and relativistic Doppler effects: a source of light of a chosen
+// wavelength moving at a chosen speed, seen at a chosen angle; what the observer receives,
+// what the two classical (medium) predictions say, the crests it emits as a moving picture
+// and the frequency ratio against speed on a log scale.
+class DopplerScreen : public SimulationFrame
+{
+    Q_OBJECT
+
+public:
+    explicit DopplerScreen(QWidget* owner);
+    ~DopplerScreen() override;
+
+    // What the screen shows, as the last step left it.
+    const doppler::DopplerState& state() const { return state_; }
+
+private Q_SLOTS:
+    void changeWavelength();
+    void changeSpeed();
+    void changeAngle();
+    void lookFrom(double angle);
+    void togglePlaying(bool playing);
+    void showExplanation();
+    void layOut();
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    // The chart and what draws its curves.
+    struct RatioChart {
+        QChartView* view = nullptr;
+        QLineSeries* relativistic = nullptr;
+        QLineSeries* classicSource = nullptr;
+        QLineSeries* classicObserver = nullptr;
+        QLineSeries* marker = nullptr;
+        QCategoryAxis* speedAxis = nullptr;
+        QLogValueAxis* ratioAxis = nullptr;
+    };
+
+    void buildChart();
+    // The texts, the swatches and the picture's description for the state.
+    void showReadouts();
+    void drawCurves();
+    void markSpeed();
+
+    // A readout and the text of the model's that it shows.
+    struct Readout {
+        QLineEdit* edit = nullptr;
+        std::string doppler::DopplerReadouts::*text = nullptr;
+    };
+
+    std::unique_ptr<Ui::DopplerScreen> ui;
+    doppler::DopplerState state_;
+    // The cursor in force when the screen started, adopted so a busy or custom cursor the
+    // application has set is not reset.
+    std::shared_ptr<CursorService> cursorService_;
+
+    // The widgets by role, bound to the layout's named widgets right after setupUi.
+    TrackBar* wavelengthSlider = nullptr;
+    TrackBar* speedSlider = nullptr;
+    TrackBar* angleSlider = nullptr;
+    QToolButton* approachingButton = nullptr;
+    QToolButton* transverseButton = nullptr;
+    QToolButton* recedingButton = nullptr;
+    QToolButton* playButton = nullptr;
+    ColourSwatch* sourceColourSwatch = nullptr;
+    ColourSwatch* observedColourSwatch = nullptr;
+    WavePicture* wavePicture = nullptr;
+    QLabel* chartCaption = nullptr;
+    QWidget* toolBar = nullptr;
+    QToolButton* informationButton = nullptr;
+    QWidget* controlColumn = nullptr;
+    QWidget* picturePanel = nullptr;
+    RatioChart chart;
+    std::vector<Readout> readouts;
+};
