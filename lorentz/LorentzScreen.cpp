@@ -5,6 +5,7 @@
 #include "toolkit/Accessibility.h"
 #include "toolkit/CursorService.h"
 #include "toolkit/OpenDocument.h"
+#include "toolkit/ScreenText.h"
 #include "toolkit/ToolIcons.h"
 #include "ui_LorentzScreen.h"
 
@@ -58,30 +59,6 @@ QPointF ToPointF(PixelPoint point)
 QPointF SinglePoint(Extended x, Extended y)
 {
     return {static_cast<float>(x), static_cast<float>(y)};
-}
-
-// The frame's look lives with its layout: a widget's "textColor" is the colour of its
-// text in every state, disabled readouts included, so they stay legible.
-void ApplyTextColors(QWidget* root)
-{
-    const QPalette standard = QApplication::palette();
-    for (QWidget* widget : root->findChildren<QWidget*>()) {
-        const QVariant wanted = widget->property("textColor");
-        QPalette palette = widget->palette();
-        if (wanted.isValid()) {
-            const QColor color = wanted.value<QColor>();
-            for (const QPalette::ColorRole role :
-                 {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-                palette.setColor(role, color);
-        } else {
-            // Readouts in a coloured group keep the standard text colour rather than the
-            // group's.
-            palette.setColor(QPalette::Text, standard.color(QPalette::Active, QPalette::Text));
-            palette.setColor(QPalette::WindowText,
-                             standard.color(QPalette::Active, QPalette::WindowText));
-        }
-        widget->setPalette(palette);
-    }
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "app/MainWindow.h"
 #include "lorentz/LorentzModel.h"
 #include "lorentz/LorentzScreen.h"
-#include "lorentz/StringGrid.h"
+#include "toolkit/StringGrid.h"
 #include "tests/support/Components.h"
 #include "tests/support/DocumentSink.h"
 #include "toolkit/OpenDocument.h"

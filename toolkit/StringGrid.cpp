@@ -1,4 +1,4 @@
-#include "lorentz/StringGrid.h"
+#include "toolkit/StringGrid.h"
 
 #include "common/DisplayFormats.h"
 #include "toolkit/ScreenText.h"
