@@ -3,6 +3,7 @@
 #include "app/ScreenPlugins.h"
 #include "common/DisplayFormats.h"
 #include "lorentz/LorentzScreen.h"
+#include "rotations/RotationsScreen.h"
 #include "toolkit/OpenDocument.h"
 #include "toolkit/ToolIcons.h"
 #include "ui_MainWindow.h"
@@ -24,7 +25,7 @@ const QLatin1String kDutchTheoryPath("/wp-content/uploads/2026/12/SRSpecialRelat
 const QLatin1String kEnglishTheoryPath("/wp-content/uploads/2026/12/SRSpecialRelativityEng.pdf");
 const QLatin1String kContactPath("/contact/");
 
-enum MenuRow { kHeaderRow = 0, kLorentzRow = 1, kMomentumRow = 2 };
+enum MenuRow { kHeaderRow = 0, kLorentzRow = 1, kMomentumRow = 2, kRotationsRow = 4 };
 
 QString InformationText()
 {
@@ -97,6 +98,11 @@ SimulationFrame* CreateLorentzScreen(QWidget* owner)
     return new LorentzScreen(owner);
 }
 
+SimulationFrame* CreateRotationsScreen(QWidget* owner)
+{
+    return new RotationsScreen(owner);
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::MainWindow>())
@@ -160,7 +166,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
     // The menu shows in red which simulations open; a screen reader user hears it.
     for (int row = kHeaderRow + 1; row < menu->count(); ++row)
         menu->item(row)->setData(Qt::AccessibleDescriptionRole,
-                                 row == kLorentzRow || row == kMomentumRow
+                                 row == kLorentzRow || row == kMomentumRow || row == kRotationsRow
                                      ? QStringLiteral("Available")
                                      : QStringLiteral("Not yet available"));
     menu->installEventFilter(this);
@@ -215,6 +221,9 @@ void MainWindow::openMenuEntry(QListWidgetItem* item)
     case kMomentumRow:
         openMomentumScreen();
         break;
+    case kRotationsRow:
+        openRotationsScreen();
+        break;
     default:
         break;
     }
@@ -263,6 +272,13 @@ void MainWindow::openMomentumScreen()
     openSimulation(
         QStringLiteral("Veltrano - Special Relativity - Relativistic Momentum and Energy"),
         CreateMomentumFrame);
+}
+
+void MainWindow::openRotationsScreen()
+{
+    openSimulation(QStringLiteral("Veltrano - Special Relativity - Lorentz transformations as "
+                                  "hyperbolic rotations"),
+                   CreateRotationsScreen);
 }
 
 void MainWindow::goHome()

@@ -35,6 +35,7 @@ public:
 public Q_SLOTS:
     void openLorentzScreen();
     void openMomentumScreen();
+    void openRotationsScreen();
     // Closes the open screen, if any, and shows the home screen.
     void goHome();
     // Shows the information panel over the home screen; nothing while a screen is open.

@@ -34,6 +34,7 @@ private:
         QTest::addColumn<int>("row");
         QTest::newRow("lorentz") << 1;
         QTest::newRow("momentum") << 2;
+        QTest::newRow("rotations") << 4;
     }
 
 private Q_SLOTS:

@@ -151,7 +151,7 @@ private Q_SLOTS:
                                  << darkBlue << false;
         QTest::newRow("rotations")
             << 4 << QStringLiteral("   Lorentztranformations and hyperbolic spacetime rotations")
-            << darkBlue << false;
+            << crimson << false;
     }
 
     void menuRowsInOrder()
@@ -172,7 +172,6 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("row");
         QTest::newRow("doppler") << 3;
-        QTest::newRow("rotations") << 4;
     }
 
     void darkBlueEntriesOnlySelect()
@@ -248,6 +247,38 @@ private Q_SLOTS:
         VerifyScreen(Screen::Simulation);
         QVERIFY(form->currentSimulation() != nullptr);
         QCOMPARE(form->currentSimulation()->objectName(), frameName);
+        Click("SpeedButton2");
+        VerifyScreen(Screen::Home);
+    }
+
+    // The hyperbolic rotations screen keeps its explanation in its own toolbar at the
+    // bottom; otherwise it opens and closes as the others do, by click or by Enter, and a
+    // screen reader hears that its row is available.
+    void rotationsScreenOpensAndCloses()
+    {
+        const QString title = QStringLiteral(
+            "Veltrano - Special Relativity - Lorentz transformations as hyperbolic rotations");
+        QCOMPARE(Menu()->item(4)->data(Qt::AccessibleDescriptionRole).toString(),
+                 QStringLiteral("Available"));
+        ClickMenuRow(4);
+        VerifyScreen(Screen::Simulation);
+        QCOMPARE(Find<QLabel>("Label1")->text(), title);
+        QPointer<SimulationFrame> first = form->currentSimulation();
+        QCOMPARE(first->objectName(), QStringLiteral("FrameHyperbolicRotations"));
+        QCOMPARE(first->geometry(), HostPanel()->rect());
+        Click("SpeedButton2");
+        VerifyScreen(Screen::Home);
+        QVERIFY(first.isNull());
+
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        Menu()->setFocus(Qt::TabFocusReason);
+        Menu()->setCurrentRow(4);
+        QTest::keyClick(Menu(), Qt::Key_Return);
+        VerifyScreen(Screen::Simulation);
+        QCOMPARE(form->currentSimulation()->objectName(),
+                 QStringLiteral("FrameHyperbolicRotations"));
+        QVERIFY(form->currentSimulation()->isAncestorOf(QApplication::focusWidget()));
         Click("SpeedButton2");
         VerifyScreen(Screen::Home);
     }
