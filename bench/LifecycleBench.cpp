@@ -25,13 +25,16 @@ double ResidentMegabytes()
     return 0.0;
 }
 
-void OpenAndLeaveBoth(MainWindow& form, int cycles)
+void OpenAndLeaveEach(MainWindow& form, int cycles)
 {
     for (int cycle = 0; cycle < cycles; ++cycle) {
         form.openLorentzScreen();
         QCoreApplication::processEvents();
         form.goHome();
         form.openMomentumScreen();
+        QCoreApplication::processEvents();
+        form.goHome();
+        form.openRotationsScreen();
         QCoreApplication::processEvents();
         form.goHome();
         // Deferred deletions and repaints settle as they would between user actions.
@@ -49,10 +52,10 @@ void RunLifecycleBenchmarks(FigureSink& sink)
     (void)QTest::qWaitForWindowExposed(&form);
     // Caches (fonts, glyphs, style pixmaps) fill during the first openings; the figure is
     // about what keeps growing after that.
-    OpenAndLeaveBoth(form, kWarmUpCycles);
+    OpenAndLeaveEach(form, kWarmUpCycles);
     malloc_trim(0);
     const double before = ResidentMegabytes();
-    OpenAndLeaveBoth(form, kCycles);
+    OpenAndLeaveEach(form, kCycles);
     malloc_trim(0);
     const double after = ResidentMegabytes();
     sink.Report("rss_growth_mb_200_cycles", after - before, "MB");

@@ -2,6 +2,7 @@
 #include "bench/LifecycleBench.h"
 #include "bench/LorentzBench.h"
 #include "bench/MomentumBench.h"
+#include "bench/RotationsBench.h"
 #include "bench/TitleBench.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ int main(int argc, char* argv[])
     RunLifecycleBenchmarks(sink);
     RunLorentzBenchmarks(sink);
     RunMomentumBenchmarks(sink);
+    RunRotationsBenchmarks(sink);
     RunTitleBenchmarks(sink);
     return 0;
 }
