@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -96,6 +97,10 @@ void RotationPicture::paintEvent(QPaintEvent*)
             topLeft.ry() -= size.height();
         else if (align & Qt::AlignVCenter)
             topLeft.ry() -= size.height() / 2;
+        // Near a half turn the projections reach the circle's edge; their names stay inside
+        // the picture.
+        topLeft.setX(std::clamp(topLeft.x(), 2.0, bounds.width() - size.width() - 2));
+        topLeft.setY(std::clamp(topLeft.y(), 2.0, bounds.height() - size.height() - 2));
         painter.drawText(QRectF(topLeft, size), Qt::AlignCenter, words);
     };
     text(at(0, 1.15) + QPointF(-4, 0), QStringLiteral("y"), Qt::AlignRight | Qt::AlignTop);

@@ -90,6 +90,25 @@ QPointF ExitPoint(const QRectF& bounds, const QPointF& from, const QPointF& thro
     return std::isfinite(t) ? from + d * t : from;
 }
 
+// Moves one label off another it covers, the shorter way, so the names of S' and S''
+// stay readable where their axes crowd towards a light line.
+void KeepApart(const PlotLabel* fixed, PlotLabel* moved)
+{
+    const QRectF still(fixed->position(), fixed->size());
+    const QRectF box(moved->position(), moved->size());
+    if (!still.intersects(box))
+        return;
+    const bool right = box.center().x() >= still.center().x();
+    const bool below = box.center().y() >= still.center().y();
+    const double dx = right ? still.right() - box.left() : still.left() - box.right();
+    const double dy = below ? still.bottom() - box.top() : still.top() - box.bottom();
+    constexpr double kGap = 2;
+    if (std::fabs(dx) < std::fabs(dy))
+        moved->setPosition(box.topLeft() + QPointF(dx + (right ? kGap : -kGap), 0));
+    else
+        moved->setPosition(box.topLeft() + QPointF(0, dy + (below ? kGap : -kGap)));
+}
+
 void SetColour(QLineEdit* edit, QRgb colour)
 {
     QPalette palette = edit->palette();
@@ -446,6 +465,10 @@ void RotationsScreen::updateDiagram()
                     state_.ctPrimeTicks[0], state_.xPrimeTicks[0]);
     placeAxisLabels(labels.ctSecondAxisName, labels.xSecondAxisName, labels.secondFrameName,
                     state_.ctSecondTick, state_.xSecondTick);
+    KeepApart(labels.movingFrameName, labels.secondFrameName);
+    KeepApart(labels.ctPrimeAxisName, labels.ctSecondAxisName);
+    KeepApart(labels.xPrimeAxisName, labels.xSecondAxisName);
+    KeepApart(labels.secondFrameName, labels.xSecondAxisName);
 
     // The unit tick of ct' projected onto the S axes: sinh phi on x, cosh phi on ct.
     const QPointF tip = ToPointF(state_.ctPrimeTicks[0]);
