@@ -2,6 +2,7 @@
 
 #include "common/DisplayFormats.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace rotations

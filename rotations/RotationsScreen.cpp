@@ -3,7 +3,6 @@
 #include "common/DisplayFormats.h"
 #include "rotations/RotationPicture.h"
 #include "rotations/RotationsModel.h"
-#include "toolkit/Accessibility.h"
 #include "toolkit/OpenDocument.h"
 #include "toolkit/PlotGrid.h"
 #include "toolkit/ScreenText.h"
@@ -16,8 +15,9 @@
 #include <QCheckBox>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
-#include <numbers>
+#include <limits>
 
 namespace
 {
