@@ -5,6 +5,7 @@
 #include "rotations/RotationsModel.h"
 #include "toolkit/OpenDocument.h"
 #include "toolkit/PlotGrid.h"
+#include "toolkit/RestFrameLabels.h"
 #include "toolkit/ScreenText.h"
 #include "toolkit/SelectionPoint.h"
 #include "toolkit/StringGrid.h"
@@ -28,8 +29,6 @@ using Extended = long double;
 const QLatin1String kExplanationPath(
     "/wp-content/uploads/2026/12/SRLorentzTransformationsAsHyperbolicRotations.pdf");
 
-constexpr QRgb kNavy = 0xFF000080;
-constexpr QRgb kCadetBlue = 0xFF5F9EA0;
 constexpr QRgb kCrimson = 0xFFDC143C;
 constexpr QRgb kDarkMagenta = 0xFF8B008B;
 constexpr QRgb kDarkOrange = 0xFFFF8C00;
@@ -204,113 +203,79 @@ RotationsScreen::~RotationsScreen()
 
 void RotationsScreen::createDiagramLabels()
 {
-    const auto pointLabel = [this](const char* name, const char16_t* text, SelectionPoint* point) {
-        auto* label = new PlotLabel(plot);
-        label->setObjectName(QLatin1String(name));
-        QFont font = plot->font();
-        font.setBold(true);
-        label->setFont(font);
-        label->setColor(QColor::fromRgba(kDarkMagenta));
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setAutoSize(true);
-        label->setText(QString::fromUtf16(text));
-        label->FollowPoint(point);
-        return label;
-    };
-    labels.originName = pointLabel("originName", u"O", originMarker);
-    labels.eName = pointLabel("eventName", u"E", markerE);
+    labels.originName = MakePointLabel(plot, "originName", QStringLiteral("O"), originMarker);
+    labels.eName = MakePointLabel(plot, "eventName", QStringLiteral("E"), markerE);
 
     // The rest frame's texts look as on the Lorentz screen; the hyperbolae are named in
     // their own slate grey, each moving frame in its axes' colour.
+    RestFrameLabels& rest = labels.restFrame;
+    for (const auto& [role, name] : {
+             std::pair{&RestFrameLabels::ctAxisName, "ctAxisName"},
+             std::pair{&RestFrameLabels::xAxisName, "xAxisName"},
+             std::pair{&RestFrameLabels::xUnitMark, "xUnitMark"},
+             std::pair{&RestFrameLabels::ctUnitMark, "ctUnitMark"},
+             std::pair{&RestFrameLabels::frameName, "restFrameName"},
+             std::pair{&RestFrameLabels::lightForwardName, "lightForwardName"},
+             std::pair{&RestFrameLabels::lightBackwardName, "lightBackwardName"},
+             std::pair{&RestFrameLabels::futureName, "futureName"},
+             std::pair{&RestFrameLabels::pastName, "pastName"},
+             std::pair{&RestFrameLabels::elsewhereLeftName, "elsewhereLeftName"},
+             std::pair{&RestFrameLabels::elsewhereRightName, "elsewhereRightName"},
+         })
+        rest.*role = MakePlotLabel(plot, name, RestFrameLook(role));
+
+    constexpr Qt::Alignment kCentred = Qt::AlignCenter;
     static const struct {
         const char* name;
-        const char16_t* text;
         PlotLabel* DiagramLabels::*role;
-        int width;
-        int height;
-        int pixelSize;
-        bool bold;
-        bool italic;
-        QRgb color;
-        Qt::Alignment alignment;
-        qreal opacity;
-        int rotation;
-    } looks[] = {
-        {"ctAxisName", u"ct", &DiagramLabels::ctAxisName, 20, 20, kTextPixelSize, false, true,
-         kNavy, Qt::AlignCenter, 1.0, 0},
-        {"xAxisName", u"x", &DiagramLabels::xAxisName, 20, 20, kTextPixelSize, false, true, kNavy,
-         Qt::AlignCenter, 1.0, 0},
-        {"xUnitMark", u"1", &DiagramLabels::xUnitMark, 20, 17, kTextPixelSize, false, false, kNavy,
-         Qt::AlignCenter, 1.0, 0},
-        {"ctUnitMark", u"1", &DiagramLabels::ctUnitMark, 20, 17, kTextPixelSize, false, false,
-         kNavy, Qt::AlignCenter, 1.0, 0},
-        {"restFrameName", u"S", &DiagramLabels::restFrameName, 30, 20, 18, true, true, kCadetBlue,
-         Qt::AlignLeft | Qt::AlignVCenter, 1.0, 0},
-        {"lightForwardName", u"v=c", &DiagramLabels::lightForwardName, 30, 20, kTextPixelSize,
-         false, true, kNavy, Qt::AlignCenter, 1.0, 0},
-        {"lightBackwardName", u"v=-c", &DiagramLabels::lightBackwardName, 30, 20, kTextPixelSize,
-         false, true, kNavy, Qt::AlignCenter, 1.0, 0},
-        {"futureName", u"Timelike - The Future", &DiagramLabels::futureName, 150, 20, 14, false,
-         false, kNavy, Qt::AlignCenter, 0.4, 0},
-        {"pastName", u"Timelike - The Past", &DiagramLabels::pastName, 150, 20, 14, false, false,
-         kNavy, Qt::AlignCenter, 0.4, 0},
-        {"elsewhereLeftName", u"Spacelike - Elsewhere", &DiagramLabels::elsewhereLeftName, 180, 20,
-         14, false, false, kNavy, Qt::AlignCenter, 0.4, 270},
-        {"elsewhereRightName", u"Spacelike - Elsewhere", &DiagramLabels::elsewhereRightName, 150,
-         20, 14, false, false, kNavy, Qt::AlignCenter, 0.4, 90},
-        {"movingFrameName", u"S′", &DiagramLabels::movingFrameName, 30, 20, 18, true, true,
-         kCrimson, Qt::AlignCenter, 1.0, 0},
-        {"ctPrimeAxisName", u"ct′", &DiagramLabels::ctPrimeAxisName, 24, 20, kTextPixelSize, true,
-         true, kCrimson, Qt::AlignCenter, 1.0, 0},
-        {"xPrimeAxisName", u"x′", &DiagramLabels::xPrimeAxisName, 24, 20, kTextPixelSize, true,
-         true, kCrimson, Qt::AlignCenter, 1.0, 0},
-        {"secondFrameName", u"S″", &DiagramLabels::secondFrameName, 30, 20, 18, true, true,
-         kDarkOrange, Qt::AlignCenter, 1.0, 0},
-        {"ctSecondAxisName", u"ct″", &DiagramLabels::ctSecondAxisName, 24, 20, kTextPixelSize, true,
-         true, kDarkOrange, Qt::AlignCenter, 1.0, 0},
-        {"xSecondAxisName", u"x″", &DiagramLabels::xSecondAxisName, 24, 20, kTextPixelSize, true,
-         true, kDarkOrange, Qt::AlignCenter, 1.0, 0},
-        {"sinhProjection", u"sinh φ₁ = βγ", &DiagramLabels::sinhProjection, 90, 17, kTextPixelSize,
-         false, true, kCrimson, Qt::AlignCenter, 1.0, 0},
-        {"coshProjection", u"cosh φ₁ = γ", &DiagramLabels::coshProjection, 80, 17, kTextPixelSize,
-         false, true, kCrimson, Qt::AlignRight | Qt::AlignVCenter, 1.0, 0},
+        PlotLabelLook look;
+    } moving[] = {
+        {"movingFrameName",
+         &DiagramLabels::movingFrameName,
+         {u"S′", 30, 20, 18, true, true, kCrimson, kCentred, 1.0, 0}},
+        {"ctPrimeAxisName",
+         &DiagramLabels::ctPrimeAxisName,
+         {u"ct′", 24, 20, kTextPixelSize, true, true, kCrimson, kCentred, 1.0, 0}},
+        {"xPrimeAxisName",
+         &DiagramLabels::xPrimeAxisName,
+         {u"x′", 24, 20, kTextPixelSize, true, true, kCrimson, kCentred, 1.0, 0}},
+        {"secondFrameName",
+         &DiagramLabels::secondFrameName,
+         {u"S″", 30, 20, 18, true, true, kDarkOrange, kCentred, 1.0, 0}},
+        {"ctSecondAxisName",
+         &DiagramLabels::ctSecondAxisName,
+         {u"ct″", 24, 20, kTextPixelSize, true, true, kDarkOrange, kCentred, 1.0, 0}},
+        {"xSecondAxisName",
+         &DiagramLabels::xSecondAxisName,
+         {u"x″", 24, 20, kTextPixelSize, true, true, kDarkOrange, kCentred, 1.0, 0}},
+        {"sinhProjection",
+         &DiagramLabels::sinhProjection,
+         {u"sinh φ₁ = βγ", 90, 17, kTextPixelSize, false, true, kCrimson, kCentred, 1.0, 0}},
+        {"coshProjection",
+         &DiagramLabels::coshProjection,
+         {u"cosh φ₁ = γ", 80, 17, kTextPixelSize, false, true, kCrimson,
+          Qt::AlignRight | Qt::AlignVCenter, 1.0, 0}},
     };
-    const auto makeLabel = [this](const char* name, const QString& text, int width, int height,
-                                  int pixelSize, bool bold, bool italic, QRgb color,
-                                  Qt::Alignment alignment, qreal opacity, int rotation) {
-        auto* label = new PlotLabel(plot);
-        label->setObjectName(QLatin1String(name));
-        QFont font = plot->font();
-        font.setPixelSize(pixelSize);
-        font.setBold(bold);
-        font.setItalic(italic);
-        label->setFont(font);
-        label->setColor(QColor::fromRgba(color));
-        label->setOpacity(opacity);
-        label->setRotation(rotation);
-        label->setAlignment(alignment);
-        label->setSize(QSizeF(width, height));
-        label->setText(text);
-        return label;
-    };
-    for (const auto& look : looks)
-        labels.*look.role = makeLabel(look.name, QString::fromUtf16(look.text), look.width,
-                                      look.height, look.pixelSize, look.bold, look.italic,
-                                      look.color, look.alignment, look.opacity, look.rotation);
+    for (const auto& entry : moving)
+        labels.*entry.role = MakePlotLabel(plot, entry.name, entry.look);
 
     // The future branches are named by their interval, the first in full; the right
     // branches by its sign and size.
-    const char16_t* timelike[] = {u"Δs² = −1", u"−4", u"−9"};
-    const char16_t* spacelike[] = {u"+1", u"+4", u"+9"};
+    static const char* const timelikeNames[] = {"timelikeHyperbola1", "timelikeHyperbola2",
+                                                "timelikeHyperbola3"};
+    static const char* const spacelikeNames[] = {"spacelikeHyperbola1", "spacelikeHyperbola2",
+                                                 "spacelikeHyperbola3"};
+    static const char16_t* const timelike[] = {u"Δs² = −1", u"−4", u"−9"};
+    static const char16_t* const spacelike[] = {u"+1", u"+4", u"+9"};
     for (int n = 0; n < 3; ++n) {
         labels.timelikeHyperbolae[n] =
-            makeLabel(qPrintable(QStringLiteral("timelikeHyperbola%1").arg(n + 1)),
-                      QString::fromUtf16(timelike[n]), 70, 16, kTextPixelSize, false, false,
-                      kDarkSlateGray, Qt::AlignLeft | Qt::AlignVCenter, 1.0, 0);
+            MakePlotLabel(plot, timelikeNames[n],
+                          {timelike[n], 70, 16, kTextPixelSize, false, false, kDarkSlateGray,
+                           Qt::AlignLeft | Qt::AlignVCenter, 1.0, 0});
         labels.spacelikeHyperbolae[n] =
-            makeLabel(qPrintable(QStringLiteral("spacelikeHyperbola%1").arg(n + 1)),
-                      QString::fromUtf16(spacelike[n]), 30, 16, kTextPixelSize, false, false,
-                      kDarkSlateGray, Qt::AlignLeft | Qt::AlignVCenter, 1.0, 0);
+            MakePlotLabel(plot, spacelikeNames[n],
+                          {spacelike[n], 30, 16, kTextPixelSize, false, false, kDarkSlateGray,
+                           Qt::AlignLeft | Qt::AlignVCenter, 1.0, 0});
     }
 }
 
@@ -431,23 +396,10 @@ void RotationsScreen::updateDiagram()
     xSecondTick->setPosition(ToPointF(state_.xSecondTick));
     markerE->setPosition(ToPointF(spacetime::EventToPixel(state_.eventE, O, F)));
 
-    // The rest frame's texts stand where the Lorentz screen puts them.
-    labels.lightForwardName->setPosition(SinglePoint(W / 2 + OX - 22, OY - H / 2 + 10));
-    labels.lightBackwardName->setPosition(SinglePoint(OX - W / 2 + 20, OY - H / 2 + 10));
-    labels.restFrameName->setPosition(SinglePoint(W / 2 + OX, OY - 10));
-    labels.xUnitMark->setPosition(SinglePoint(OX + F - 2, OY - 15));
-    labels.ctUnitMark->setPosition(SinglePoint(OX - 2, OY - F - 15));
-    labels.ctAxisName->setPosition(SinglePoint(OX, OY - H / 2 + 50));
-    labels.xAxisName->setPosition(SinglePoint(W / 3 + OX, OY - 18));
+    PlaceRestFrameLabels(labels.restFrame, plot->size(), ToPointF(O), F);
     const auto halfWidth = [](const PlotLabel* label) {
         return Extended(label->size().width()) / 2;
     };
-    labels.futureName->setPosition(SinglePoint(OX - halfWidth(labels.futureName), OY - H / 2 - 20));
-    labels.pastName->setPosition(SinglePoint(OX - halfWidth(labels.pastName), H / 2 + OY - 20));
-    labels.elsewhereLeftName->setPosition(
-        SinglePoint((OX - W / 2) - halfWidth(labels.elsewhereLeftName) + 20, OY - 16));
-    labels.elsewhereRightName->setPosition(
-        SinglePoint((W / 2 + OX) - halfWidth(labels.elsewhereRightName) - 50, OY + 10));
 
     // Each hyperbola is named above its future branch left of the ct axis, clear of the
     // projection of ct' onto it, and below the x axis on its right branch.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rotations/RotationsModel.h"
+#include "toolkit/RestFrameLabels.h"
 #include "toolkit/SimulationFrame.h"
 
 #include <QPixmap>
@@ -84,17 +85,7 @@ private:
     struct DiagramLabels {
         PlotLabel* originName = nullptr;
         PlotLabel* eName = nullptr;
-        PlotLabel* ctAxisName = nullptr;
-        PlotLabel* xAxisName = nullptr;
-        PlotLabel* xUnitMark = nullptr;
-        PlotLabel* ctUnitMark = nullptr;
-        PlotLabel* restFrameName = nullptr;
-        PlotLabel* lightForwardName = nullptr;
-        PlotLabel* lightBackwardName = nullptr;
-        PlotLabel* futureName = nullptr;
-        PlotLabel* pastName = nullptr;
-        PlotLabel* elsewhereLeftName = nullptr;
-        PlotLabel* elsewhereRightName = nullptr;
+        RestFrameLabels restFrame;
         PlotLabel* movingFrameName = nullptr;
         PlotLabel* ctPrimeAxisName = nullptr;
         PlotLabel* xPrimeAxisName = nullptr;
