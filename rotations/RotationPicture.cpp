@@ -84,10 +84,19 @@ void RotationPicture::paintEvent(QPaintEvent*)
     QFont small = font();
     small.setItalic(true);
     painter.setFont(small);
-    painter.setPen(QColor::fromRgba(kNavy));
-    const QFontMetricsF metrics(small);
-    const auto text = [&](const QPointF& anchor, const QString& words, Qt::Alignment align) {
-        const QSizeF size = metrics.size(Qt::TextSingleLine, words);
+    // The names never change; they are laid out once per font, as the picture repaints on
+    // every step of the slider.
+    static const char16_t* const words[] = {u"y", u"x", u"y′", u"x′", u"sin φ₁", u"cos φ₁"};
+    if (namesFont_ != small || names_[0].text().isEmpty()) {
+        namesFont_ = small;
+        for (std::size_t i = 0; i < names_.size(); ++i) {
+            names_[i].setText(QString::fromUtf16(words[i]));
+            names_[i].setTextFormat(Qt::PlainText);
+            names_[i].prepare(QTransform(), small);
+        }
+    }
+    const auto text = [&](const QPointF& anchor, std::size_t name, Qt::Alignment align) {
+        const QSizeF size = names_[name].size();
         QPointF topLeft = anchor;
         if (align & Qt::AlignRight)
             topLeft.rx() -= size.width();
@@ -101,19 +110,20 @@ void RotationPicture::paintEvent(QPaintEvent*)
         // the picture.
         topLeft.setX(std::clamp(topLeft.x(), 2.0, bounds.width() - size.width() - 2));
         topLeft.setY(std::clamp(topLeft.y(), 2.0, bounds.height() - size.height() - 2));
-        painter.drawText(QRectF(topLeft, size), Qt::AlignCenter, words);
+        painter.drawStaticText(topLeft, names_[name]);
     };
-    text(at(0, 1.15) + QPointF(-4, 0), QStringLiteral("y"), Qt::AlignRight | Qt::AlignTop);
-    text(at(1.15, 0) + QPointF(0, 2), QStringLiteral("x"), Qt::AlignRight | Qt::AlignTop);
+    painter.setPen(QColor::fromRgba(kNavy));
+    text(at(0, 1.15) + QPointF(-4, 0), 0, Qt::AlignRight | Qt::AlignTop);
+    text(at(1.15, 0) + QPointF(0, 2), 1, Qt::AlignRight | Qt::AlignTop);
     painter.setPen(QColor::fromRgba(kCrimson));
-    text(at(1.15 * s, 1.15 * c), QStringLiteral("y′"), Qt::AlignHCenter | Qt::AlignBottom);
-    text(at(1.15 * c, -1.15 * s), QStringLiteral("x′"), Qt::AlignLeft | Qt::AlignVCenter);
+    text(at(1.15 * s, 1.15 * c), 2, Qt::AlignHCenter | Qt::AlignBottom);
+    text(at(1.15 * c, -1.15 * s), 3, Qt::AlignLeft | Qt::AlignVCenter);
 
     painter.setPen(QColor::fromRgba(kDarkSlateGray));
     // Each label stands beside the middle of its dotted projection, on the side away from
     // the circle's centre where there is room.
-    text(at(s / 2, c) + QPointF(0, c >= 0 ? -2 : 2), QStringLiteral("sin φ₁"),
+    text(at(s / 2, c) + QPointF(0, c >= 0 ? -2 : 2), 4,
          Qt::AlignHCenter | (c >= 0 ? Qt::AlignBottom : Qt::AlignTop));
-    text(at(s, c / 2) + QPointF(s >= 0 ? 3 : -3, 0), QStringLiteral("cos φ₁"),
+    text(at(s, c / 2) + QPointF(s >= 0 ? 3 : -3, 0), 5,
          (s >= 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
 }

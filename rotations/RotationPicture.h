@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QFont>
+#include <QStaticText>
 #include <QWidget>
+#include <array>
 
 // The Euclidean counterpart of the boost: a unit circle with a vertical axis (where the
 // diagram has ct) and a horizontal one (x), both turned by an angle measured from the
@@ -24,4 +27,6 @@ protected:
 
 private:
     double angle_ = 0.0;
+    std::array<QStaticText, 6> names_;
+    QFont namesFont_;
 };

@@ -465,29 +465,25 @@ void RotationsScreen::placeAxisLabels(PlotLabel* ctName, PlotLabel* xName, PlotL
                     Extended(xEnd.y()) + below - size.height() / 2));
 }
 
-void RotationsScreen::refreshHyperbolaLayer()
+void RotationsScreen::refreshHyperbolae()
 {
-    const qreal ratio = plot->devicePixelRatioF();
-    const QSize pixels = (QSizeF(plot->size()) * ratio).toSize();
-    if (hyperbolaLayer_.size() == pixels && hyperbolaLayer_.devicePixelRatioF() == ratio)
+    const QPointF origin = originMarker->position();
+    if (plot->size() == hyperbolaeSize_ && origin == hyperbolaeOrigin_)
         return;
-    hyperbolaLayer_ = QPixmap(pixels);
-    hyperbolaLayer_.setDevicePixelRatio(ratio);
-    hyperbolaLayer_.fill(Qt::transparent);
-    QPainter painter(&hyperbolaLayer_);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor::fromRgba(kDarkSlateGray), 1.0));
+    hyperbolaeSize_ = plot->size();
+    hyperbolaeOrigin_ = origin;
+    hyperbolae_.clear();
     const auto F = static_cast<float>(plot->frequency());
-    const PixelPoint O = ToPixel(originMarker->position());
+    const PixelPoint O = ToPixel(origin);
     const Extended reach = Extended(std::max(plot->width(), plot->height())) / 2 / F + 0.1L;
     for (const Extended a : {1.0L, 2.0L, 3.0L})
         for (const Branch branch : {Branch::Future, Branch::Past, Branch::Right, Branch::Left})
-            painter.drawPolyline(Polyline(HyperbolaPoints(a, branch, O, F, reach)));
+            hyperbolae_.push_back(Polyline(HyperbolaPoints(a, branch, O, F, reach)));
 }
 
 void RotationsScreen::drawDiagram(QPainter* canvas, const QRectF& bounds)
 {
-    refreshHyperbolaLayer();
+    refreshHyperbolae();
     canvas->save();
     canvas->setRenderHint(QPainter::Antialiasing);
     const auto F = static_cast<float>(plot->frequency());
@@ -501,7 +497,11 @@ void RotationsScreen::drawDiagram(QPainter* canvas, const QRectF& bounds)
     sector.closeSubpath();
     canvas->fillPath(sector, sectorFill);
 
-    canvas->drawPixmap(QPointF(0, 0), hyperbolaLayer_);
+    // Drawn as lines on every repaint: a cached picture of them, blended over the whole
+    // plot, cost more than the lines themselves.
+    canvas->setPen(QPen(QColor::fromRgba(kDarkSlateGray), 1.0));
+    for (const QPolygonF& branch : hyperbolae_)
+        canvas->drawPolyline(branch);
 
     QPen pen;
     pen.setCapStyle(Qt::FlatCap);

@@ -4,10 +4,11 @@
 #include "toolkit/RestFrameLabels.h"
 #include "toolkit/SimulationFrame.h"
 
-#include <QPixmap>
+#include <QPolygonF>
 #include <QStyle>
 #include <array>
 #include <memory>
+#include <vector>
 
 class FloatColumn;
 class PlotGrid;
@@ -105,15 +106,17 @@ private:
     void updateDiagram();
     void placeAxisLabels(PlotLabel* ctName, PlotLabel* xName, PlotLabel* frameName,
                          const rotations::PixelPoint& ctTick, const rotations::PixelPoint& xTick);
-    void refreshHyperbolaLayer();
+    void refreshHyperbolae();
     QString eventInWords() const;
     QString diagramInWords() const;
 
     std::unique_ptr<Ui::RotationsScreen> ui;
     rotations::RotationsState state_;
-    // The hyperbolae do not move with the sliders: drawn once per plot size and pixel
-    // density, then copied onto every repaint.
-    QPixmap hyperbolaLayer_;
+    // The hyperbolae do not move with the sliders: their points are worked out once per
+    // plot size.
+    std::vector<QPolygonF> hyperbolae_;
+    QSize hyperbolaeSize_;
+    QPointF hyperbolaeOrigin_;
 
     // The widgets by role, bound to the layout's named widgets right after setupUi.
     TrackBar* rapiditySlider = nullptr;
