@@ -95,7 +95,8 @@ void RotationPicture::paintEvent(QPaintEvent*)
             names_[i].prepare(QTransform(), small);
         }
     }
-    const auto text = [&](const QPointF& anchor, std::size_t name, Qt::Alignment align) {
+    // Where a name stands when aligned to an anchor.
+    const auto place = [&](const QPointF& anchor, std::size_t name, Qt::Alignment align) {
         const QSizeF size = names_[name].size();
         QPointF topLeft = anchor;
         if (align & Qt::AlignRight)
@@ -106,11 +107,23 @@ void RotationPicture::paintEvent(QPaintEvent*)
             topLeft.ry() -= size.height();
         else if (align & Qt::AlignVCenter)
             topLeft.ry() -= size.height() / 2;
-        // Near a half turn the projections reach the circle's edge; their names stay inside
-        // the picture.
-        topLeft.setX(std::clamp(topLeft.x(), 2.0, bounds.width() - size.width() - 2));
-        topLeft.setY(std::clamp(topLeft.y(), 2.0, bounds.height() - size.height() - 2));
-        painter.drawStaticText(topLeft, names_[name]);
+        return QRectF(topLeft, size);
+    };
+    const QRectF inside = bounds.adjusted(2, 2, -2, -2);
+    const auto draw = [&](QRectF box, std::size_t name) {
+        box.moveLeft(std::clamp(box.left(), inside.left(), inside.right() - box.width()));
+        box.moveTop(std::clamp(box.top(), inside.top(), inside.bottom() - box.height()));
+        painter.drawStaticText(box.topLeft(), names_[name]);
+    };
+    const auto text = [&](const QPointF& anchor, std::size_t name, Qt::Alignment align) {
+        draw(place(anchor, name, align), name);
+    };
+    // A projection's name stands beside its middle, away from the centre where there is
+    // room, else on the inner side.
+    const auto projection = [&](std::size_t name, const QPointF& outside, Qt::Alignment outwards,
+                                const QPointF& within, Qt::Alignment inwards) {
+        const QRectF box = place(outside, name, outwards);
+        draw(inside.contains(box) ? box : place(within, name, inwards), name);
     };
     painter.setPen(QColor::fromRgba(kNavy));
     text(at(0, 1.15) + QPointF(-4, 0), 0, Qt::AlignRight | Qt::AlignTop);
@@ -120,10 +133,12 @@ void RotationPicture::paintEvent(QPaintEvent*)
     text(at(1.15 * c, -1.15 * s), 3, Qt::AlignLeft | Qt::AlignVCenter);
 
     painter.setPen(QColor::fromRgba(kDarkSlateGray));
-    // Each label stands beside the middle of its dotted projection, on the side away from
-    // the circle's centre where there is room.
-    text(at(s / 2, c) + QPointF(0, c >= 0 ? -2 : 2), 4,
-         Qt::AlignHCenter | (c >= 0 ? Qt::AlignBottom : Qt::AlignTop));
-    text(at(s, c / 2) + QPointF(s >= 0 ? 3 : -3, 0), 5,
-         (s >= 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+    const Qt::Alignment above = c >= 0 ? Qt::AlignBottom : Qt::AlignTop;
+    const Qt::Alignment below = c >= 0 ? Qt::AlignTop : Qt::AlignBottom;
+    projection(4, at(s / 2, c) + QPointF(0, c >= 0 ? -2 : 2), Qt::AlignHCenter | above,
+               at(s / 2, c) + QPointF(0, c >= 0 ? 2 : -2), Qt::AlignHCenter | below);
+    const Qt::Alignment beyond = s >= 0 ? Qt::AlignLeft : Qt::AlignRight;
+    const Qt::Alignment before = s >= 0 ? Qt::AlignRight : Qt::AlignLeft;
+    projection(5, at(s, c / 2) + QPointF(s >= 0 ? 3 : -3, 0), beyond | Qt::AlignVCenter,
+               at(s, c / 2) + QPointF(s >= 0 ? -3 : 3, 0), before | Qt::AlignVCenter);
 }
