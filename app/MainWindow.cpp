@@ -3,6 +3,7 @@
 #include "app/ScreenPlugins.h"
 #include "common/DisplayFormats.h"
 #include "lorentz/LorentzScreen.h"
+#include "rotations/RotationsScreen.h"
 #include "toolkit/OpenDocument.h"
 #include "toolkit/ToolIcons.h"
 #include "ui_MainWindow.h"
@@ -24,7 +25,13 @@ const QLatin1String kDutchTheoryPath("/wp-content/uploads/2026/12/SRSpecialRelat
 const QLatin1String kEnglishTheoryPath("/wp-content/uploads/2026/12/SRSpecialRelativityEng.pdf");
 const QLatin1String kContactPath("/contact/");
 
-enum MenuRow { kHeaderRow = 0, kLorentzRow = 1, kMomentumRow = 2, kDopplerRow = 3 };
+enum MenuRow {
+    kHeaderRow = 0,
+    kLorentzRow = 1,
+    kMomentumRow = 2,
+    kDopplerRow = 3,
+    kRotationsRow = 4
+};
 
 QString InformationText()
 {
@@ -97,6 +104,11 @@ SimulationFrame* CreateLorentzScreen(QWidget* owner)
     return new LorentzScreen(owner);
 }
 
+SimulationFrame* CreateRotationsScreen(QWidget* owner)
+{
+    return new RotationsScreen(owner);
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::MainWindow>())
@@ -159,10 +171,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
         menu->item(row)->setSizeHint(QSize(0, kMenuRowHeight));
     // The menu shows in red which simulations open; a screen reader user hears it.
     for (int row = kHeaderRow + 1; row < menu->count(); ++row)
-        menu->item(row)->setData(Qt::AccessibleDescriptionRole,
-                                 row == kLorentzRow || row == kMomentumRow || row == kDopplerRow
-                                     ? QStringLiteral("Available")
-                                     : QStringLiteral("Not yet available"));
+        menu->item(row)->setData(Qt::AccessibleDescriptionRole, QStringLiteral("Available"));
     menu->installEventFilter(this);
 
     takeStartSize();
@@ -217,6 +226,9 @@ void MainWindow::openMenuEntry(QListWidgetItem* item)
         break;
     case kDopplerRow:
         openDopplerScreen();
+        break;
+    case kRotationsRow:
+        openRotationsScreen();
         break;
     default:
         break;
@@ -274,6 +286,13 @@ void MainWindow::openDopplerScreen()
     openSimulation(
         QStringLiteral("Veltrano - Special Relativity - Classic and Relativistic Doppler effects"),
         CreateDopplerFrame);
+}
+
+void MainWindow::openRotationsScreen()
+{
+    openSimulation(QStringLiteral("Veltrano - Special Relativity - Lorentz transformations as "
+                                  "hyperbolic rotations"),
+                   CreateRotationsScreen);
 }
 
 void MainWindow::goHome()

@@ -36,6 +36,7 @@ public Q_SLOTS:
     void openLorentzScreen();
     void openMomentumScreen();
     void openDopplerScreen();
+    void openRotationsScreen();
     // Closes the open screen, if any, and shows the home screen.
     void goHome();
     // Shows the information panel over the home screen; nothing while a screen is open.

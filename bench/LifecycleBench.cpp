@@ -38,6 +38,9 @@ void OpenAndLeaveEach(MainWindow& form, int cycles)
         form.openDopplerScreen();
         QTest::qWait(40);
         form.goHome();
+        form.openRotationsScreen();
+        QCoreApplication::processEvents();
+        form.goHome();
         // Deferred deletions and repaints settle as they would between user actions.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();

@@ -3,6 +3,7 @@
 #include "bench/LifecycleBench.h"
 #include "bench/LorentzBench.h"
 #include "bench/MomentumBench.h"
+#include "bench/RotationsBench.h"
 #include "bench/TitleBench.h"
 
 #include <QApplication>
@@ -43,6 +44,7 @@ int main(int argc, char* argv[])
     RunLorentzBenchmarks(sink);
     RunMomentumBenchmarks(sink);
     RunDopplerBenchmarks(sink);
+    RunRotationsBenchmarks(sink);
     RunTitleBenchmarks(sink);
 
     QProcess again;

@@ -7,27 +7,25 @@
 // see each other's events. Values are stored as doubles but computed in long double, the
 // 80-bit extended type, so the readouts agree digit for digit with the extended results.
 
+#include "spacetime/EventPlacement.h"
+
 #include <array>
 #include <string>
 
 namespace lorentz
 {
 
-// An event as (ct, x) in one frame.
-struct SpacetimeEvent {
-    double ct = 0.0;
-    double x = 0.0;
-};
+// Events, their pixels and the drag rule are those of every spacetime diagram.
+using spacetime::EventToPixel;
+using spacetime::IntervalFromOrigin;
+using spacetime::PixelPoint;
+using spacetime::PlacedEvent;
+using spacetime::PlaceDraggedEvent;
+using spacetime::SpacetimeEvent;
 
 // Indexed [column][row], the layout the matrix grids show. Component 0 is x and 1 is ct;
 // entry [c][r] carries input component c into output component r.
 using TransformMatrix = std::array<std::array<double, 2>, 2>;
-
-// A diagram position in single-precision plot pixels, Y growing downward.
-struct PixelPoint {
-    float X = 0.0f;
-    float Y = 0.0f;
-};
 
 // Everything the screen shows, as the last step left it. A new screen starts from a new
 // state; the doubles are stored where the steps store them, since the last digits of the
@@ -59,8 +57,7 @@ void VelocityStep(LorentzState& state, float sliderValue);
 // eventPPrime and eventQPrime from the events and the forward matrix, P first.
 void EventStep(LorentzState& state);
 
-// The spacetime interval -(c dt)^2 + dx^2 between an event and O, and between two events.
-long double IntervalFromOrigin(const SpacetimeEvent& event);
+// The spacetime interval -(c dt)^2 + dx^2 between two events.
 long double IntervalBetween(const SpacetimeEvent& a, const SpacetimeEvent& b);
 
 // The three pairs in the order the screen lists them.
@@ -80,23 +77,9 @@ std::string ClassifyShownInterval(const std::string& shownInS);
 // Both readouts and the classification of one pair, from the state's events.
 IntervalReadout IntervalStep(const LorentzState& state, IntervalPair pair);
 
-// Pixels per diagram unit is `frequency`; O is the origin's pixel position.
-PixelPoint EventToPixel(const SpacetimeEvent& event, PixelPoint origin, float frequency);
-
 // The S position of the S' event (x', ct') under the state's backward matrix, each
 // coordinate rounded to single precision, mapped to pixels.
 PixelPoint MovingFramePointToPixel(const LorentzState& state, long double xPrime,
                                    long double ctPrime, PixelPoint origin, float frequency);
-
-// A dragged event and the pixel position its marker lands on.
-struct PlacedEvent {
-    SpacetimeEvent event;
-    PixelPoint pixel;
-};
-
-// Turns a proposed drag position into an event: coordinates rounded to hundredths (ties
-// to even), then snapped onto an axis or a light line within 0.06 units; the marker lands
-// exactly on the snapped event.
-PlacedEvent PlaceDraggedEvent(PixelPoint proposed, PixelPoint origin, float frequency);
 
 } // namespace lorentz

@@ -5,6 +5,8 @@
 #include "toolkit/Accessibility.h"
 #include "toolkit/CursorService.h"
 #include "toolkit/OpenDocument.h"
+#include "toolkit/RestFrameLabels.h"
+#include "toolkit/ScreenText.h"
 #include "toolkit/ToolIcons.h"
 #include "ui_LorentzScreen.h"
 
@@ -22,9 +24,7 @@ const QLatin1String kExplanationPath(
     "/wp-content/uploads/2026/12/SRLorentzTransformationsInMinkowskiSpaceTime.pdf");
 
 constexpr QRgb kNavy = 0xFF000080;
-constexpr QRgb kCadetBlue = 0xFF5F9EA0;
 constexpr QRgb kCrimson = 0xFFDC143C;
-constexpr QRgb kDarkMagenta = 0xFF8B008B;
 constexpr QRgb kBisque = 0xFFFFE4C4;
 
 // The column keeps the plot square and 8 px clear of the column's top and bottom.
@@ -58,30 +58,6 @@ QPointF ToPointF(PixelPoint point)
 QPointF SinglePoint(Extended x, Extended y)
 {
     return {static_cast<float>(x), static_cast<float>(y)};
-}
-
-// The frame's look lives with its layout: a widget's "textColor" is the colour of its
-// text in every state, disabled readouts included, so they stay legible.
-void ApplyTextColors(QWidget* root)
-{
-    const QPalette standard = QApplication::palette();
-    for (QWidget* widget : root->findChildren<QWidget*>()) {
-        const QVariant wanted = widget->property("textColor");
-        QPalette palette = widget->palette();
-        if (wanted.isValid()) {
-            const QColor color = wanted.value<QColor>();
-            for (const QPalette::ColorRole role :
-                 {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-                palette.setColor(role, color);
-        } else {
-            // Readouts in a coloured group keep the standard text colour rather than the
-            // group's.
-            palette.setColor(QPalette::Text, standard.color(QPalette::Active, QPalette::Text));
-            palette.setColor(QPalette::WindowText,
-                             standard.color(QPalette::Active, QPalette::WindowText));
-        }
-        widget->setPalette(palette);
-    }
 }
 
 } // namespace
@@ -167,92 +143,57 @@ LorentzScreen::~LorentzScreen()
 
 void LorentzScreen::createDiagramLabels()
 {
-    const auto markerLabel = [this](const char* name, const char16_t* text, SelectionPoint* point) {
-        auto* label = new PlotLabel(plot);
-        label->setObjectName(QLatin1String(name));
-        QFont font = plot->font();
-        font.setBold(true);
-        label->setFont(font);
-        label->setColor(QColor::fromRgba(kDarkMagenta));
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setAutoSize(true);
-        label->setText(QString::fromUtf16(text));
-        label->FollowPoint(point);
-        return label;
-    };
-    labels.originName = markerLabel("Label2", u"O=O′", originMarker);
-    labels.pName = markerLabel("Label25", u"P", markerP);
-    labels.qName = markerLabel("Label90", u"Q", markerQ);
+    labels.originName = MakePointLabel(plot, "Label2", QStringLiteral("O=O′"), originMarker);
+    labels.pName = MakePointLabel(plot, "Label25", QStringLiteral("P"), markerP);
+    labels.qName = MakePointLabel(plot, "Label90", QStringLiteral("Q"), markerQ);
 
-    // Object name, text, role, box, pixel size, bold, oblique, colour, centred, opacity,
-    // rotation.
+    // In the order they are painted: the rest frame's texts look as on every spacetime
+    // diagram, those of S' are this screen's own.
+    RestFrameLabels& rest = labels.restFrame;
+    const auto restFrame = [this, &rest](PlotLabel* RestFrameLabels::*role, const char* name) {
+        rest.*role = MakePlotLabel(plot, name, RestFrameLook(role));
+    };
+    restFrame(&RestFrameLabels::ctAxisName, "Label19");
+    restFrame(&RestFrameLabels::xAxisName, "Label20");
+    restFrame(&RestFrameLabels::xUnitMark, "Label35");
+    restFrame(&RestFrameLabels::ctUnitMark, "Label46");
+    restFrame(&RestFrameLabels::frameName, "Label34");
+    constexpr Qt::Alignment kCentred = Qt::AlignCenter;
     static const struct {
         const char* name;
-        const char16_t* text;
         PlotLabel* DiagramLabels::*role;
-        int width;
-        int height;
-        int pixelSize;
-        bool bold;
-        bool italic;
-        QRgb color;
-        bool centred;
-        qreal opacity;
-        int rotation;
-    } looks[] = {
-        {"Label19", u"ct", &DiagramLabels::ctAxisName, 20, 20, kTextPixelSize, false, true, kNavy,
-         true, 1.0, 0},
-        {"Label20", u"x", &DiagramLabels::xAxisName, 20, 20, kTextPixelSize, false, true, kNavy,
-         true, 1.0, 0},
-        {"Label35", u"1", &DiagramLabels::xUnitMark, 20, 17, kTextPixelSize, false, false, kNavy,
-         true, 1.0, 0},
-        {"Label46", u"1", &DiagramLabels::ctUnitMark, 20, 17, kTextPixelSize, false, false, kNavy,
-         true, 1.0, 0},
-        {"Label34", u"S", &DiagramLabels::restFrameName, 30, 20, 18, true, true, kCadetBlue, false,
-         1.0, 0},
-        {"Label79", u"S′", &DiagramLabels::movingFrameName, 30, 20, 18, true, true, kCrimson, false,
-         1.0, 0},
-        {"Label58", u"ct′", &DiagramLabels::ctPrimeAxisName, 20, 23, kTextPixelSize, false, true,
-         kNavy, true, 1.0, 0},
-        {"Label24", u"x′", &DiagramLabels::xPrimeAxisName, 20, 20, kTextPixelSize, false, true,
-         kNavy, true, 1.0, 0},
-        {"Label27", u"x′=1", &DiagramLabels::xPrime1Name, 30, 20, kTextPixelSize, false, true,
-         kNavy, true, 1.0, 0},
-        {"Label30", u"x′=2", &DiagramLabels::xPrime2Name, 30, 20, kTextPixelSize, false, true,
-         kNavy, true, 1.0, 0},
-        {"Label1", u"t′=1", &DiagramLabels::ctPrime1Name, 30, 20, kTextPixelSize, false, true,
-         kNavy, true, 1.0, 0},
-        {"Label28", u"t′=2", &DiagramLabels::ctPrime2Name, 30, 20, kTextPixelSize, false, true,
-         kNavy, true, 1.0, 0},
-        {"Label59", u"v=c", &DiagramLabels::lightForwardName, 30, 20, kTextPixelSize, false, true,
-         kNavy, true, 1.0, 0},
-        {"Label15", u"v=-c", &DiagramLabels::lightBackwardName, 30, 20, kTextPixelSize, false, true,
-         kNavy, true, 1.0, 0},
-        {"Label32", u"Timelike - The Future", &DiagramLabels::futureName, 150, 20, 14, false, false,
-         kNavy, true, 0.4, 0},
-        {"Label33", u"Timelike - The Past", &DiagramLabels::pastName, 150, 20, 14, false, false,
-         kNavy, true, 0.4, 0},
-        {"Label31", u"Spacelike - Elsewhere", &DiagramLabels::elsewhereLeftName, 180, 20, 14, false,
-         false, kNavy, true, 0.4, 270},
-        {"Label36", u"Spacelike - Elsewhere", &DiagramLabels::elsewhereRightName, 150, 20, 14,
-         false, false, kNavy, true, 0.4, 90},
+        PlotLabelLook look;
+    } movingFrame[] = {
+        {"Label79",
+         &DiagramLabels::movingFrameName,
+         {u"S′", 30, 20, 18, true, true, kCrimson, Qt::AlignLeft | Qt::AlignVCenter, 1.0, 0}},
+        {"Label58",
+         &DiagramLabels::ctPrimeAxisName,
+         {u"ct′", 20, 23, kTextPixelSize, false, true, kNavy, kCentred, 1.0, 0}},
+        {"Label24",
+         &DiagramLabels::xPrimeAxisName,
+         {u"x′", 20, 20, kTextPixelSize, false, true, kNavy, kCentred, 1.0, 0}},
+        {"Label27",
+         &DiagramLabels::xPrime1Name,
+         {u"x′=1", 30, 20, kTextPixelSize, false, true, kNavy, kCentred, 1.0, 0}},
+        {"Label30",
+         &DiagramLabels::xPrime2Name,
+         {u"x′=2", 30, 20, kTextPixelSize, false, true, kNavy, kCentred, 1.0, 0}},
+        {"Label1",
+         &DiagramLabels::ctPrime1Name,
+         {u"t′=1", 30, 20, kTextPixelSize, false, true, kNavy, kCentred, 1.0, 0}},
+        {"Label28",
+         &DiagramLabels::ctPrime2Name,
+         {u"t′=2", 30, 20, kTextPixelSize, false, true, kNavy, kCentred, 1.0, 0}},
     };
-    for (const auto& look : looks) {
-        auto* label = new PlotLabel(plot);
-        label->setObjectName(QLatin1String(look.name));
-        QFont font = plot->font();
-        font.setPixelSize(look.pixelSize);
-        font.setBold(look.bold);
-        font.setItalic(look.italic);
-        label->setFont(font);
-        label->setColor(QColor::fromRgba(look.color));
-        label->setOpacity(look.opacity);
-        label->setRotation(look.rotation);
-        label->setAlignment(look.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-        label->setSize(QSizeF(look.width, look.height));
-        label->setText(QString::fromUtf16(look.text));
-        labels.*look.role = label;
-    }
+    for (const auto& entry : movingFrame)
+        labels.*entry.role = MakePlotLabel(plot, entry.name, entry.look);
+    restFrame(&RestFrameLabels::lightForwardName, "Label59");
+    restFrame(&RestFrameLabels::lightBackwardName, "Label15");
+    restFrame(&RestFrameLabels::futureName, "Label32");
+    restFrame(&RestFrameLabels::pastName, "Label33");
+    restFrame(&RestFrameLabels::elsewhereLeftName, "Label31");
+    restFrame(&RestFrameLabels::elsewhereRightName, "Label36");
 }
 
 void LorentzScreen::showStartState()
@@ -348,12 +289,7 @@ void LorentzScreen::updateDiagram()
     markerP->setPosition(ToPointF(EventToPixel(state_.eventP, O, F)));
     markerQ->setPosition(ToPointF(EventToPixel(state_.eventQ, O, F)));
 
-    labels.lightForwardName->setPosition(SinglePoint(W / 2 + OX - 22, OY - H / 2 + 10));
-    labels.lightBackwardName->setPosition(SinglePoint(OX - W / 2 + 20, OY - H / 2 + 10));
-
-    labels.restFrameName->setPosition(SinglePoint(W / 2 + OX, OY - 10));
-    labels.xUnitMark->setPosition(SinglePoint(OX + F - 2, OY - 15));
-    labels.ctUnitMark->setPosition(SinglePoint(OX - 2, OY - F - 15));
+    PlaceRestFrameLabels(labels.restFrame, plot->size(), ToPointF(O), F);
 
     // The ct' axis x = beta ct leaves the top edge here; the lines x' = const run parallel
     // to it, F / gamma pixels apart along x.
@@ -384,9 +320,6 @@ void LorentzScreen::updateDiagram()
     state_.xPrimeFoot1 = MovingFramePointToPixel(state_, side, 0, O, F);
     state_.xPrimeFoot2 = MovingFramePointToPixel(state_, 2 * side, 0, O, F);
 
-    labels.ctAxisName->setPosition(SinglePoint(OX, OY - H / 2 + 50));
-    labels.xAxisName->setPosition(SinglePoint(W / 3 + OX, OY - 18));
-
     const struct {
         PlotLabel* label;
         SelectionPoint* anchor;
@@ -406,16 +339,6 @@ void LorentzScreen::updateDiagram()
         entry.label->setPosition(
             SinglePoint(Extended(anchor.x()) + offset.x(), Extended(anchor.y()) + offset.y()));
     }
-
-    const auto halfWidth = [](const PlotLabel* label) {
-        return Extended(label->size().width()) / 2;
-    };
-    labels.futureName->setPosition(SinglePoint(OX - halfWidth(labels.futureName), OY - H / 2 - 20));
-    labels.pastName->setPosition(SinglePoint(OX - halfWidth(labels.pastName), H / 2 + OY - 20));
-    labels.elsewhereLeftName->setPosition(
-        SinglePoint((OX - W / 2) - halfWidth(labels.elsewhereLeftName) + 20, OY - 16));
-    labels.elsewhereRightName->setPosition(
-        SinglePoint((W / 2 + OX) - halfWidth(labels.elsewhereRightName) - 50, OY + 10));
 
     plot->requestRepaint();
     plot->AnnounceChange();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lorentz/LorentzModel.h"
+#include "toolkit/RestFrameLabels.h"
 #include "toolkit/SimulationFrame.h"
 
 #include <QStyle>
@@ -75,11 +76,7 @@ private:
         PlotLabel* originName = nullptr;
         PlotLabel* pName = nullptr;
         PlotLabel* qName = nullptr;
-        PlotLabel* ctAxisName = nullptr;
-        PlotLabel* xAxisName = nullptr;
-        PlotLabel* xUnitMark = nullptr;
-        PlotLabel* ctUnitMark = nullptr;
-        PlotLabel* restFrameName = nullptr;
+        RestFrameLabels restFrame;
         PlotLabel* movingFrameName = nullptr;
         PlotLabel* ctPrimeAxisName = nullptr;
         PlotLabel* xPrimeAxisName = nullptr;
@@ -87,12 +84,6 @@ private:
         PlotLabel* xPrime2Name = nullptr;
         PlotLabel* ctPrime1Name = nullptr;
         PlotLabel* ctPrime2Name = nullptr;
-        PlotLabel* lightForwardName = nullptr;
-        PlotLabel* lightBackwardName = nullptr;
-        PlotLabel* futureName = nullptr;
-        PlotLabel* pastName = nullptr;
-        PlotLabel* elsewhereLeftName = nullptr;
-        PlotLabel* elsewhereRightName = nullptr;
     };
 
     void createDiagramLabels();

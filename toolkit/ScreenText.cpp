@@ -2,9 +2,32 @@
 
 #include "toolkit/Accessibility.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+
+void ApplyTextColors(QWidget* root)
+{
+    const QPalette standard = QApplication::palette();
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        const QVariant wanted = widget->property("textColor");
+        QPalette palette = widget->palette();
+        if (wanted.isValid()) {
+            const QColor color = wanted.value<QColor>();
+            for (const QPalette::ColorRole role :
+                 {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                palette.setColor(role, color);
+        } else {
+            // Readouts in a coloured group keep the standard text colour rather than the
+            // group's.
+            palette.setColor(QPalette::Text, standard.color(QPalette::Active, QPalette::Text));
+            palette.setColor(QPalette::WindowText,
+                             standard.color(QPalette::Active, QPalette::WindowText));
+        }
+        widget->setPalette(palette);
+    }
+}
 
 void DrawAligned(QPainter& painter, const QRectF& box, Qt::Alignment alignment,
                  QStaticText& laidOut, QFont& laidOutFont, const QString& text)

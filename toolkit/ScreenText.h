@@ -14,6 +14,11 @@
 void DrawAligned(QPainter& painter, const QRectF& box, Qt::Alignment alignment,
                  QStaticText& laidOut, QFont& laidOutFont, const QString& text);
 
+// The frame's look lives with its layout: a widget's dynamic property "textColor" is the
+// colour of its text in every state, disabled readouts included, so they stay legible;
+// widgets without one keep the standard text colour rather than their group's.
+void ApplyTextColors(QWidget* root);
+
 // A one-line label.
 class StaticLabel : public QLabel
 {

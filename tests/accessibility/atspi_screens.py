@@ -5,7 +5,8 @@ Usage: atspi_screens.py PROGRAM
 
 Starts its own X server, D-Bus session and accessibility bus, starts the program on them
 (and ends and reaps all of them, failing if any process it started is left behind),
-and reads the accessible tree of the home, Lorentz, momentum and Doppler screens. It fails on
+and reads the accessible tree of the home, Lorentz, momentum, Doppler and hyperbolic
+rotations screens. It fails on
   - a focusable object without a name,
   - a readout whose text, as the AT-SPI text or value interface gives it, differs from the
     text the screen shows,
@@ -24,6 +25,9 @@ pin down, and the exposed texts are compared with those pins, character for char
   - Doppler screen (550 nm, 0.50 c, head-on): all fourteen readouts that
     tests/doppler/tst_dopplerscreen.cpp pins in startState, and the chart, the wave picture
     and both colour swatches by name.
+  - Hyperbolic rotations screen: the rapidity, composition and event readouts that
+    tests/rotations/tst_rotationsscreen.cpp pins for the start, and the diagram's
+    description in words, which must name E's coordinates as the readouts show them.
   - Home screen: the description of each menu entry says whether it opens.
 A reader that drops, cuts or garbles a pinned text therefore fails, whatever the widget holds.
 Screens are opened by clicking where AT-SPI says the menu entry is, and left with the Back
@@ -48,7 +52,9 @@ HOME_ENTRIES = [
     ("   Lorentztranformations in the Minkowski spacetime", "Available"),
     ("   Relativistic Momentum and Energy - Energy versus Mass: E = mc²", "Available"),
     ("   Classic and Relativistic Dopplereffects", "Available"),
+    ("   Lorentztranformations and hyperbolic spacetime rotations", "Available"),
 ]
+ROTATIONS_ENTRY = "   Lorentztranformations and hyperbolic spacetime rotations"
 # The start-state texts tests/lorentz/tst_lorentzscreen.cpp pins (startState), by the
 # accessible name of the field that shows each.
 LORENTZ_READOUTS = [
@@ -100,6 +106,24 @@ DOPPLER_READOUTS = [
 # Shown, and named, but without a text of their own.
 DOPPLER_PICTURES = ["Frequency ratio at θ = 0°", "Wave picture", "Colour of the source's light",
                     "Colour of the observed light"]
+# The start-state texts tests/rotations/tst_rotationsscreen.cpp pins (workedExamples, the
+# start rows), by the accessible name of the field that shows each.
+ROTATIONS_READOUTS = [
+    ("Rapidity φ₁ of S′", "φ₁ = 0.50"),
+    ("Velocity β₁ of S′", "β₁ = tanh φ₁ = 0.4621"),
+    ("Lorentz factor γ", "γ = cosh φ₁ = 1.1276"),
+    ("βγ of S′", "βγ = sinh φ₁ = 0.5211"),
+    ("Doppler factor k", "k = e^φ₁ = 1.6487"),
+    ("Area of the shaded hyperbolic sector", "area = φ₁/2 = 0.2500"),
+    ("Velocity of S″ relative to S", "β₁ ⊕ β₂ = 0.462117"),
+    ("ct of E in S", "1.50"),
+    ("x of E in S", "0.50"),
+    ("ct′ of E in S′", "1.43"),
+    ("x′ of E in S′", "-0.22"),
+    ("Interval of E from O", "-2.00"),
+]
+ROTATIONS_DIAGRAM = "Minkowski diagram with invariant hyperbolae"
+ROTATIONS_DIAGRAM_WORDS = "Event E: ct = 1.50, x = 0.50 in S; ct′ = 1.43, x′ = -0.22 in S′"
 
 
 def log(*parts):
@@ -407,6 +431,18 @@ def main():
         for name in DOPPLER_PICTURES:
             if not reader.named(name):
                 reader.faults.append("Doppler screen: no showing object named %r" % name)
+        go_home()
+
+        open_entry(ROTATIONS_ENTRY, "Interval of E from O")
+        reader.check_screen("rotations")
+        for name, expected in ROTATIONS_READOUTS:
+            reader.expect_text("rotations", name, expected)
+        # The diagram is described in words, from the readouts beside it.
+        diagrams = reader.named(ROTATIONS_DIAGRAM)
+        words = " ".join(filter(None, [diagrams[0].description, exposed_text(diagrams[0])])) \
+            if diagrams else ""
+        if ROTATIONS_DIAGRAM_WORDS not in words:
+            reader.faults.append("rotations screen: the diagram is described as %r" % words)
         go_home()
 
         if process.poll() is not None:

@@ -37,6 +37,7 @@ private:
         QTest::newRow("lorentz") << 1;
         QTest::newRow("momentum") << 2;
         QTest::newRow("doppler") << 3;
+        QTest::newRow("rotations") << 4;
     }
 
 private Q_SLOTS:

@@ -136,7 +136,6 @@ private Q_SLOTS:
         QTest::addColumn<bool>("bold");
         const QColor olive = QColor::fromRgba(0xFF556B2F);
         const QColor crimson = QColor::fromRgba(0xFFDC143C);
-        const QColor darkBlue = QColor::fromRgba(0xFF00008B);
         QTest::newRow("heading") << 0 << QStringLiteral("Special Relativity") << olive << true;
         QTest::newRow("lorentz") << 1
                                  << QStringLiteral(
@@ -151,7 +150,7 @@ private Q_SLOTS:
                                  << crimson << false;
         QTest::newRow("rotations")
             << 4 << QStringLiteral("   Lorentztranformations and hyperbolic spacetime rotations")
-            << darkBlue << false;
+            << crimson << false;
     }
 
     void menuRowsInOrder()
@@ -166,20 +165,6 @@ private Q_SLOTS:
         QCOMPARE(item->foreground().color(), colour);
         QCOMPARE(item->font().bold(), bold);
         QCOMPARE(Menu()->visualItemRect(item).height(), 19);
-    }
-
-    void darkBlueEntriesOnlySelect_data()
-    {
-        QTest::addColumn<int>("row");
-        QTest::newRow("rotations") << 4;
-    }
-
-    void darkBlueEntriesOnlySelect()
-    {
-        QFETCH(int, row);
-        ClickMenuRow(row);
-        QCOMPARE(Menu()->currentRow(), row);
-        VerifyScreen(Screen::Home);
     }
 
     void openingAndLeavingSimulations_data()
@@ -254,6 +239,38 @@ private Q_SLOTS:
         VerifyScreen(Screen::Simulation);
         QVERIFY(form->currentSimulation() != nullptr);
         QCOMPARE(form->currentSimulation()->objectName(), frameName);
+        Click("SpeedButton2");
+        VerifyScreen(Screen::Home);
+    }
+
+    // The hyperbolic rotations screen keeps its explanation in its own toolbar at the
+    // bottom; otherwise it opens and closes as the others do, by click or by Enter, and a
+    // screen reader hears that its row is available.
+    void rotationsScreenOpensAndCloses()
+    {
+        const QString title = QStringLiteral(
+            "Veltrano - Special Relativity - Lorentz transformations as hyperbolic rotations");
+        QCOMPARE(Menu()->item(4)->data(Qt::AccessibleDescriptionRole).toString(),
+                 QStringLiteral("Available"));
+        ClickMenuRow(4);
+        VerifyScreen(Screen::Simulation);
+        QCOMPARE(Find<QLabel>("Label1")->text(), title);
+        QPointer<SimulationFrame> first = form->currentSimulation();
+        QCOMPARE(first->objectName(), QStringLiteral("FrameHyperbolicRotations"));
+        QCOMPARE(first->geometry(), HostPanel()->rect());
+        Click("SpeedButton2");
+        VerifyScreen(Screen::Home);
+        QVERIFY(first.isNull());
+
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        Menu()->setFocus(Qt::TabFocusReason);
+        Menu()->setCurrentRow(4);
+        QTest::keyClick(Menu(), Qt::Key_Return);
+        VerifyScreen(Screen::Simulation);
+        QCOMPARE(form->currentSimulation()->objectName(),
+                 QStringLiteral("FrameHyperbolicRotations"));
+        QVERIFY(form->currentSimulation()->isAncestorOf(QApplication::focusWidget()));
         Click("SpeedButton2");
         VerifyScreen(Screen::Home);
     }

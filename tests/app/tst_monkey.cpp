@@ -1,8 +1,9 @@
 // A bounded storm of random user input over the whole program. After every step it
 // checks what a user could see go wrong: more than one screen state, a frame left
 // behind, an empty or "NAN" readout, a chart marker that is not a single line, curves
-// with missing points, event coordinates or a velocity off their 0.01 grid, a wave picture
-// that runs while paused or stands still while playing.
+// with missing points, event coordinates, a velocity or a rapidity off their 0.01 grid, a
+// composed velocity that reaches c, a wave picture that runs while paused or stands still
+// while playing.
 #include "app/MainWindow.h"
 #include "tests/support/DocumentSink.h"
 #include "toolkit/SimulationFrame.h"
@@ -238,6 +239,8 @@ private:
             return LorentzViolation(frame);
         if (frame->objectName() == QLatin1String("FrameDopplerEffects"))
             return DopplerViolation(frame);
+        if (frame->objectName() == QLatin1String("FrameHyperbolicRotations"))
+            return RotationsViolation(frame);
         return MomentumViolation(frame);
     }
 
@@ -288,6 +291,43 @@ private:
             return QStringLiteral("wave picture running %1 with play %2")
                 .arg(picture->property("running").toBool())
                 .arg(play->isChecked());
+        return {};
+    }
+
+    // The number after the last "= " of a readout such as "φ₁ + φ₂ = -0.50".
+    static bool LastNumber(const QString& text, double* value)
+    {
+        static const QRegularExpression number(QStringLiteral("-?\\d+(\\.\\d+)?$"));
+        const QRegularExpressionMatch match = number.match(text);
+        bool ok = false;
+        if (match.hasMatch())
+            *value = match.captured().toDouble(&ok);
+        return ok;
+    }
+
+    static QString RotationsViolation(SimulationFrame* frame)
+    {
+        for (const char* name : {"eventCtText", "eventXText"}) {
+            auto* edit = frame->findChild<QLineEdit*>(QLatin1String(name));
+            double value = 0;
+            if (!edit || !LeadingNumber(edit->text(), &value) || !OnHundredthsGrid(value))
+                return QStringLiteral("event coordinate %1 off the grid: %2")
+                    .arg(QLatin1String(name), edit ? edit->text() : QString());
+        }
+        for (const char* name : {"rapidityText", "secondRapidityText"}) {
+            auto* edit = frame->findChild<QLineEdit*>(QLatin1String(name));
+            double phi = 0;
+            if (!edit || !LastNumber(edit->text(), &phi) || !OnHundredthsGrid(phi) ||
+                phi < -3 - 1e-9 || phi > 3 + 1e-9)
+                return QStringLiteral("rapidity off its grid: %1")
+                    .arg(edit ? edit->text() : QString());
+        }
+        // However the boosts are combined, the composed velocity stays below c.
+        auto* composed = frame->findChild<QLineEdit*>(QStringLiteral("compositionText"));
+        double beta = 0;
+        if (!composed || !LastNumber(composed->text(), &beta) || std::abs(beta) >= 1)
+            return QStringLiteral("composed velocity not below c: %1")
+                .arg(composed ? composed->text() : QString());
         return {};
     }
 

@@ -79,7 +79,8 @@ private Q_SLOTS:
     void everyScreenFitsProjector_data()
     {
         QTest::addColumn<QString>("screen");
-        for (const char* screen : {"home", "information", "lorentz", "momentum", "doppler"})
+        for (const char* screen :
+             {"home", "information", "lorentz", "momentum", "doppler", "rotations"})
             QTest::newRow(screen) << QString::fromLatin1(screen);
     }
 
@@ -98,8 +99,10 @@ private Q_SLOTS:
             form->openMomentumScreen();
         else if (screen == QLatin1String("doppler"))
             form->openDopplerScreen();
-        const bool simulation = screen != QLatin1String("home") &&
-                                screen != QLatin1String("information");
+        else if (screen == QLatin1String("rotations"))
+            form->openRotationsScreen();
+        const bool simulation =
+            screen != QLatin1String("home") && screen != QLatin1String("information");
         QCOMPARE(form->currentSimulation() != nullptr, simulation);
         QCoreApplication::processEvents();
 

@@ -5,13 +5,13 @@
 #include "app/MainWindow.h"
 #include "lorentz/LorentzModel.h"
 #include "lorentz/LorentzScreen.h"
-#include "lorentz/StringGrid.h"
 #include "tests/support/Components.h"
 #include "tests/support/DocumentSink.h"
 #include "toolkit/OpenDocument.h"
 #include "toolkit/PlotGrid.h"
 #include "toolkit/SelectionPoint.h"
 #include "toolkit/SimulationFrame.h"
+#include "toolkit/StringGrid.h"
 #include "toolkit/TrackBar.h"
 
 #include <QDesktopServices>

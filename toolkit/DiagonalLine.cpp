@@ -1,4 +1,4 @@
-#include "lorentz/DiagonalLine.h"
+#include "toolkit/DiagonalLine.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -103,4 +103,5 @@ private:
     int cellPixelSize_ = 14;
     QColor cellTextColor_ = Qt::black;
     QColor headerTextColor_ = Qt::black;
+    int decimalDigits_ = 2;
 };

@@ -1,4 +1,4 @@
-#include "lorentz/StringGrid.h"
+#include "toolkit/StringGrid.h"
 
 #include "common/DisplayFormats.h"
 #include "toolkit/ScreenText.h"
@@ -166,6 +166,7 @@ void StringGrid::setColumnNames(const QStringList& names)
     for (int i = 0; i < names.size(); ++i) {
         auto* column = new FloatColumn(this, i);
         column->setObjectName(names[i]);
+        column->setDecimalDigits(decimalDigits_);
         columns_.append(column);
         setColumnWidth(i, kColumnWidth);
         for (int row = 0; row < kRowCount; ++row)
@@ -207,11 +208,14 @@ void StringGrid::setCellTexts(const QStringList& texts)
 
 int StringGrid::decimalDigits() const
 {
-    return columns_.isEmpty() ? 2 : columns_.first()->decimalDigits();
+    return decimalDigits_;
 }
 
 void StringGrid::setDecimalDigits(int digits)
 {
+    // Kept for columns made later: a form sets the grid's numbers before its column names,
+    // which Designer saves as translatable texts set last.
+    decimalDigits_ = digits;
     for (FloatColumn* column : columns_)
         column->setDecimalDigits(digits);
 }

@@ -1,0 +1,87 @@
+#include "bench/RotationsBench.h"
+
+#include "app/MainWindow.h"
+#include "toolkit/SelectionPoint.h"
+#include "toolkit/TrackBar.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <vector>
+
+namespace
+{
+
+double Median(std::vector<double> samples)
+{
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
+
+double MedianMilliseconds(QWidget& window, QImage& image, int runs,
+                          const std::function<void(int)>& step)
+{
+    std::vector<double> samples;
+    samples.reserve(static_cast<std::size_t>(runs));
+    for (int i = 0; i < runs; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        step(i);
+        window.render(&image);
+        const auto stop = std::chrono::steady_clock::now();
+        samples.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
+    }
+    return Median(samples);
+}
+
+void SendMouse(QWidget* widget, QEvent::Type type, const QPointF& local)
+{
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, local, widget->mapToGlobal(local), Qt::LeftButton, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+} // namespace
+
+void RunRotationsBenchmarks(FigureSink& sink)
+{
+    MainWindow window;
+    window.resize(1280, 800);
+    window.show();
+    window.openRotationsScreen();
+    QApplication::processEvents();
+    QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
+    window.render(&image);
+
+    // S'' drawn too, so every line of the diagram is in the figure.
+    auto* second = window.findChild<QWidget*>(QStringLiteral("secondFrameCheck"));
+    second->setProperty("checked", true);
+    window.findChild<TrackBar*>(QStringLiteral("secondRapiditySlider"))->setValue(0.7);
+    auto* rapidity = window.findChild<TrackBar*>(QStringLiteral("rapiditySlider"));
+    // Sweeps the slider across its range step by step, as dragging its thumb does.
+    const auto slide = [rapidity](int i) { rapidity->setValue(-3.0 + (i % 601) / 100.0); };
+    MedianMilliseconds(window, image, 5, slide);
+    sink.Report("rotations_slider_step_ms", MedianMilliseconds(window, image, 201, slide), "ms");
+    rapidity->setValue(0.5);
+
+    // The mouse, holding E, circles round the origin across both light lines; each move
+    // reaches the grabbed point as the window system delivers it.
+    auto* event = window.findChild<SelectionPoint*>(QStringLiteral("eventE"));
+    const QPointF origin =
+        window.findChild<SelectionPoint*>(QStringLiteral("originPoint"))->position();
+    SendMouse(event, QEvent::MouseButtonPress, event->position() - QPointF(event->pos()));
+    const auto drag = [event, origin](int i) {
+        const double angle = 2 * std::numbers::pi * (i % 90) / 90.0;
+        const QPointF target = origin + QPointF(std::cos(angle), -std::sin(angle)) * 230.0;
+        SendMouse(event, QEvent::MouseMove, target - QPointF(event->pos()));
+    };
+    MedianMilliseconds(window, image, 5, drag);
+    sink.Report("rotations_drag_step_ms", MedianMilliseconds(window, image, 201, drag), "ms");
+    SendMouse(event, QEvent::MouseButtonRelease, event->position() - QPointF(event->pos()));
+}

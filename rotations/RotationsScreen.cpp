@@ -1,0 +1,629 @@
+#include "rotations/RotationsScreen.h"
+
+#include "common/DisplayFormats.h"
+#include "rotations/RotationPicture.h"
+#include "rotations/RotationsModel.h"
+#include "toolkit/OpenDocument.h"
+#include "toolkit/PlotGrid.h"
+#include "toolkit/RestFrameLabels.h"
+#include "toolkit/ScreenText.h"
+#include "toolkit/SelectionPoint.h"
+#include "toolkit/StringGrid.h"
+#include "toolkit/ToolIcons.h"
+#include "toolkit/TrackBar.h"
+#include "ui_RotationsScreen.h"
+
+#include <QCheckBox>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace
+{
+
+using namespace rotations;
+using Extended = long double;
+
+const QLatin1String kExplanationPath(
+    "/wp-content/uploads/2026/12/SRLorentzTransformationsAsHyperbolicRotations.pdf");
+
+constexpr QRgb kCrimson = 0xFFDC143C;
+constexpr QRgb kDarkMagenta = 0xFF8B008B;
+constexpr QRgb kDarkOrange = 0xFFFF8C00;
+constexpr QRgb kDarkSlateGray = 0xFF2F4F4F;
+constexpr QRgb kBisque = 0xFFFFE4C4;
+
+// The plot is square and 8 px clear of the column's top and bottom, as on the Lorentz
+// screen.
+constexpr int kPlotMargin = 8;
+constexpr int kTextPixelSize = 11;
+// Half the length of a tick mark across its axis, in pixels.
+constexpr Extended kTickHalfLength = 5;
+
+QString Text(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+PixelPoint ToPixel(const QPointF& point)
+{
+    return {static_cast<float>(point.x()), static_cast<float>(point.y())};
+}
+
+QPointF ToPointF(PixelPoint point)
+{
+    return {point.X, point.Y};
+}
+
+QPointF SinglePoint(Extended x, Extended y)
+{
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+QPolygonF Polyline(const std::vector<PixelPoint>& points)
+{
+    QPolygonF polygon;
+    polygon.reserve(static_cast<qsizetype>(points.size()));
+    for (const PixelPoint& point : points)
+        polygon << ToPointF(point);
+    return polygon;
+}
+
+// Where the ray from `from` through `through` leaves the rectangle, `inset` pixels inside.
+QPointF ExitPoint(const QRectF& bounds, const QPointF& from, const QPointF& through,
+                  double inset = 0)
+{
+    const QRectF box = bounds.adjusted(inset, inset, -inset, -inset);
+    const QPointF d = through - from;
+    double t = std::numeric_limits<double>::infinity();
+    if (d.x() > 0)
+        t = std::min(t, (box.right() - from.x()) / d.x());
+    else if (d.x() < 0)
+        t = std::min(t, (box.left() - from.x()) / d.x());
+    if (d.y() > 0)
+        t = std::min(t, (box.bottom() - from.y()) / d.y());
+    else if (d.y() < 0)
+        t = std::min(t, (box.top() - from.y()) / d.y());
+    return std::isfinite(t) ? from + d * t : from;
+}
+
+// Moves one label off another it covers, the shorter way, so the names of S' and S''
+// stay readable where their axes crowd towards a light line.
+void KeepApart(const PlotLabel* fixed, PlotLabel* moved)
+{
+    const QRectF still(fixed->position(), fixed->size());
+    const QRectF box(moved->position(), moved->size());
+    if (!still.intersects(box))
+        return;
+    const bool right = box.center().x() >= still.center().x();
+    const bool below = box.center().y() >= still.center().y();
+    const double dx = right ? still.right() - box.left() : still.left() - box.right();
+    const double dy = below ? still.bottom() - box.top() : still.top() - box.bottom();
+    constexpr double kGap = 2;
+    if (std::fabs(dx) < std::fabs(dy))
+        moved->setPosition(box.topLeft() + QPointF(dx + (right ? kGap : -kGap), 0));
+    else
+        moved->setPosition(box.topLeft() + QPointF(0, dy + (below ? kGap : -kGap)));
+}
+
+void SetColour(QLineEdit* edit, QRgb colour)
+{
+    QPalette palette = edit->palette();
+    if (palette.color(QPalette::Disabled, QPalette::Text).rgba() == colour)
+        return;
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Text, QColor::fromRgba(colour));
+    edit->setPalette(palette);
+}
+
+QString Shown(const QLineEdit* edit)
+{
+    return edit->text().simplified();
+}
+
+} // namespace
+
+RotationsScreen::RotationsScreen(QWidget* owner)
+    : SimulationFrame(owner), ui(std::make_unique<Ui::RotationsScreen>())
+{
+    ui->setupUi(this);
+    // The layout names its widgets by what they show; the code reads them by role.
+    rapiditySlider = ui->rapiditySlider;
+    secondRapiditySlider = ui->secondRapiditySlider;
+    secondFrameCheck = ui->secondFrameCheck;
+    rotationCheck = ui->rotationCheck;
+    rapidityTexts = {ui->rapidityText,       ui->betaText,       ui->gammaText,
+                     ui->betaGammaText,      ui->dopplerText,    ui->sectorAreaText,
+                     ui->secondRapidityText, ui->secondBetaText, ui->totalRapidityText,
+                     ui->compositionText,    ui->classicSumText};
+    eventTexts = {ui->eventCtText,     ui->eventXText,        ui->eventCtPrimeText,
+                  ui->eventXPrimeText, ui->eventCtSecondText, ui->eventXSecondText,
+                  ui->intervalText};
+    boostMatrix = ui->boostMatrix;
+    rotationMatrix = ui->rotationMatrix;
+    rotationPanel = ui->rotationPanel;
+    rotationPicture = ui->rotationPicture;
+    sectorNote = ui->sectorNote;
+    toolBar = ui->ToolBar1;
+    theoryButton = ui->SpeedButton1;
+    controlColumn = ui->Panel1;
+    plotHolder = ui->Panel2;
+    plot = ui->rotationDiagram;
+    originMarker = ui->originPoint;
+    markerE = ui->eventE;
+    ctPrimeTicks = {ui->ctPrimeTick1, ui->ctPrimeTick2};
+    xPrimeTicks = {ui->xPrimeTick1, ui->xPrimeTick2};
+    ctSecondTick = ui->ctSecondTick1;
+    xSecondTick = ui->xSecondTick1;
+    lightLines = {ui->Line1, ui->Line2};
+
+    connect(this, &SimulationFrame::resized, this, &RotationsScreen::layOut);
+    connect(rapiditySlider, &TrackBar::tracking, this, &RotationsScreen::changeRapidity);
+    connect(secondRapiditySlider, &TrackBar::tracking, this, &RotationsScreen::changeRapidity);
+    connect(secondFrameCheck, &QCheckBox::toggled, this, &RotationsScreen::toggleSecondFrame);
+    connect(rotationCheck, &QCheckBox::toggled, this, &RotationsScreen::toggleRotation);
+    connect(theoryButton, &QToolButton::clicked, this, &RotationsScreen::showExplanation);
+    connect(plot, &PlotGrid::paint, this, &RotationsScreen::drawDiagram);
+    for (StringGrid* grid : {boostMatrix, rotationMatrix})
+        connect(grid, &StringGrid::drawColumnCell, this, &RotationsScreen::drawMatrixCell);
+    // E lands where the rule every spacetime diagram shares puts it.
+    markerE->setPlacement([this](const QPointF& proposed) { return placeEvent(proposed); });
+    markerE->setDescriber([this] { return eventInWords(); });
+    plot->setDescriber([this] { return diagramInWords(); });
+
+    // The same text size and width as the Lorentz screen, whose layout this one follows.
+    QFont standard = font();
+    standard.setPixelSize(kTextPixelSize);
+    standard.setStretch(QFont::SemiCondensed);
+    setFont(standard);
+    ApplyTextColors(this);
+    QPalette toolBarPalette = toolBar->palette();
+    toolBarPalette.setColor(QPalette::Window, toolBarPalette.color(QPalette::Button));
+    toolBar->setPalette(toolBarPalette);
+    theoryButton->setIcon(MakeToolIcon(ToolIcon::Information));
+    theoryButton->setIconSize(QSize(28, 28));
+    createDiagramLabels();
+    // A key press moves E by a hundredth of a diagram unit, the last digit the readouts
+    // show; with Shift by a tenth, as P and Q move on the Lorentz screen.
+    markerE->setKeyStep(plot->frequency() / 100);
+    showStartState();
+}
+
+RotationsScreen::~RotationsScreen()
+{
+    // The marker and the plot are deleted after this screen's members; they must not ask
+    // it anything on their way out.
+    markerE->setPlacement({});
+    markerE->setDescriber({});
+    plot->setDescriber({});
+}
+
+void RotationsScreen::createDiagramLabels()
+{
+    labels.originName = MakePointLabel(plot, "originName", QStringLiteral("O"), originMarker);
+    labels.eName = MakePointLabel(plot, "eventName", QStringLiteral("E"), markerE);
+
+    // The rest frame's texts look as on the Lorentz screen; the hyperbolae are named in
+    // their own slate grey, each moving frame in its axes' colour.
+    RestFrameLabels& rest = labels.restFrame;
+    for (const auto& [role, name] : {
+             std::pair{&RestFrameLabels::ctAxisName, "ctAxisName"},
+             std::pair{&RestFrameLabels::xAxisName, "xAxisName"},
+             std::pair{&RestFrameLabels::xUnitMark, "xUnitMark"},
+             std::pair{&RestFrameLabels::ctUnitMark, "ctUnitMark"},
+             std::pair{&RestFrameLabels::frameName, "restFrameName"},
+             std::pair{&RestFrameLabels::lightForwardName, "lightForwardName"},
+             std::pair{&RestFrameLabels::lightBackwardName, "lightBackwardName"},
+             std::pair{&RestFrameLabels::futureName, "futureName"},
+             std::pair{&RestFrameLabels::pastName, "pastName"},
+             std::pair{&RestFrameLabels::elsewhereLeftName, "elsewhereLeftName"},
+             std::pair{&RestFrameLabels::elsewhereRightName, "elsewhereRightName"},
+         })
+        rest.*role = MakePlotLabel(plot, name, RestFrameLook(role));
+
+    constexpr Qt::Alignment kCentred = Qt::AlignCenter;
+    static const struct {
+        const char* name;
+        PlotLabel* DiagramLabels::*role;
+        PlotLabelLook look;
+    } moving[] = {
+        {"movingFrameName",
+         &DiagramLabels::movingFrameName,
+         {u"S′", 30, 20, 18, true, true, kCrimson, kCentred, 1.0, 0}},
+        {"ctPrimeAxisName",
+         &DiagramLabels::ctPrimeAxisName,
+         {u"ct′", 24, 20, kTextPixelSize, true, true, kCrimson, kCentred, 1.0, 0}},
+        {"xPrimeAxisName",
+         &DiagramLabels::xPrimeAxisName,
+         {u"x′", 24, 20, kTextPixelSize, true, true, kCrimson, kCentred, 1.0, 0}},
+        {"secondFrameName",
+         &DiagramLabels::secondFrameName,
+         {u"S″", 30, 20, 18, true, true, kDarkOrange, kCentred, 1.0, 0}},
+        {"ctSecondAxisName",
+         &DiagramLabels::ctSecondAxisName,
+         {u"ct″", 24, 20, kTextPixelSize, true, true, kDarkOrange, kCentred, 1.0, 0}},
+        {"xSecondAxisName",
+         &DiagramLabels::xSecondAxisName,
+         {u"x″", 24, 20, kTextPixelSize, true, true, kDarkOrange, kCentred, 1.0, 0}},
+        {"sinhProjection",
+         &DiagramLabels::sinhProjection,
+         {u"sinh φ₁ = βγ", 90, 17, kTextPixelSize, false, true, kCrimson, kCentred, 1.0, 0}},
+        {"coshProjection",
+         &DiagramLabels::coshProjection,
+         {u"cosh φ₁ = γ", 80, 17, kTextPixelSize, false, true, kCrimson,
+          Qt::AlignRight | Qt::AlignVCenter, 1.0, 0}},
+    };
+    for (const auto& entry : moving)
+        labels.*entry.role = MakePlotLabel(plot, entry.name, entry.look);
+
+    // The future branches are named by their interval, the first in full; the right
+    // branches by its sign and size.
+    static const char* const timelikeNames[] = {"timelikeHyperbola1", "timelikeHyperbola2",
+                                                "timelikeHyperbola3"};
+    static const char* const spacelikeNames[] = {"spacelikeHyperbola1", "spacelikeHyperbola2",
+                                                 "spacelikeHyperbola3"};
+    static const char16_t* const timelike[] = {u"Δs² = −1", u"−4", u"−9"};
+    static const char16_t* const spacelike[] = {u"+1", u"+4", u"+9"};
+    for (int n = 0; n < 3; ++n) {
+        labels.timelikeHyperbolae[n] =
+            MakePlotLabel(plot, timelikeNames[n],
+                          {timelike[n], 70, 16, kTextPixelSize, false, false, kDarkSlateGray,
+                           Qt::AlignLeft | Qt::AlignVCenter, 1.0, 0});
+        labels.spacelikeHyperbolae[n] =
+            MakePlotLabel(plot, spacelikeNames[n],
+                          {spacelike[n], 30, 16, kTextPixelSize, false, false, kDarkSlateGray,
+                           Qt::AlignLeft | Qt::AlignVCenter, 1.0, 0});
+    }
+}
+
+void RotationsScreen::showStartState()
+{
+    // The light lines lie under the marker of an event they pass through.
+    for (QWidget* line : lightLines)
+        line->lower();
+    for (SelectionPoint* anchor : {ctPrimeTicks[0], ctPrimeTicks[1], xPrimeTicks[0], xPrimeTicks[1],
+                                   ctSecondTick, xSecondTick})
+        anchor->hide();
+
+    StoreStartState(state_);
+    // The sliders start where the layout puts them; the state follows them from here on.
+    changeRapidity();
+    toggleSecondFrame();
+    toggleRotation();
+}
+
+void RotationsScreen::changeRapidity()
+{
+    RapidityStep(state_, rapiditySlider->value(), secondRapiditySlider->value());
+    const RapidityTexts texts = RapidityReadouts(state_);
+    const std::pair<QLineEdit*, const std::string*> shown[] = {
+        {rapidityTexts.rapidity, &texts.rapidity},
+        {rapidityTexts.beta, &texts.beta},
+        {rapidityTexts.gamma, &texts.gamma},
+        {rapidityTexts.betaGamma, &texts.betaGamma},
+        {rapidityTexts.doppler, &texts.doppler},
+        {rapidityTexts.sectorArea, &texts.sectorArea},
+        {rapidityTexts.secondRapidity, &texts.secondRapidity},
+        {rapidityTexts.secondBeta, &texts.secondBeta},
+        {rapidityTexts.totalRapidity, &texts.totalRapidity},
+        {rapidityTexts.composition, &texts.composition},
+        {rapidityTexts.classicSum, &texts.classicSum},
+    };
+    for (const auto& [edit, text] : shown)
+        edit->setText(Text(*text));
+    // Crimson where the classical sum claims the speed of light or more, which no composed
+    // velocity ever reaches.
+    SetColour(rapidityTexts.classicSum,
+              texts.classicSumReachesLight ? kCrimson : palette().color(QPalette::Text).rgba());
+
+    const std::pair<StringGrid*, MatrixTexts> matrices[] = {
+        {boostMatrix, BoostMatrixTexts(state_)},
+        {rotationMatrix, RotationMatrixTexts(state_)},
+    };
+    for (const auto& [grid, cells] : matrices) {
+        grid->SetCells(0, 0, Text(cells[0]));
+        grid->SetCells(1, 0, Text(cells[1]));
+        grid->SetCells(0, 1, Text(cells[2]));
+        grid->SetCells(1, 1, Text(cells[3]));
+    }
+    rotationPicture->setAngle(state_.rapidity);
+    rotationPicture->setAccessibleDescription(
+        QStringLiteral("Both axes turned by %1 rad; the shaded circular sector has the area %2.")
+            .arg(Text(FormatFixed(state_.rapidity, 5, 2)),
+                 Text(FormatFixed(Extended(state_.rapidity) / 2, 6, 4))));
+    showEventReadouts();
+    updateDiagram();
+}
+
+void RotationsScreen::toggleSecondFrame()
+{
+    const qreal opacity = secondFrameCheck->isChecked() ? 1.0 : 0.0;
+    for (PlotLabel* label :
+         {labels.secondFrameName, labels.ctSecondAxisName, labels.xSecondAxisName})
+        label->setOpacity(opacity);
+    plot->requestRepaint();
+    plot->AnnounceChange();
+}
+
+void RotationsScreen::toggleRotation()
+{
+    rotationPanel->setVisible(rotationCheck->isChecked());
+}
+
+QPointF RotationsScreen::placeEvent(const QPointF& proposed)
+{
+    const spacetime::PlacedEvent placed =
+        spacetime::PlaceDraggedEvent(ToPixel(proposed), ToPixel(originMarker->position()),
+                                     static_cast<float>(plot->frequency()));
+    state_.eventE = placed.event;
+    EventStep(state_);
+    showEventReadouts();
+    updateDiagram();
+    return ToPointF(placed.pixel);
+}
+
+void RotationsScreen::showEventReadouts()
+{
+    const EventTexts texts = EventReadouts(state_);
+    eventTexts.ct->setText(Text(texts.ct));
+    eventTexts.x->setText(Text(texts.x));
+    eventTexts.ctPrime->setText(Text(texts.ctPrime));
+    eventTexts.xPrime->setText(Text(texts.xPrime));
+    eventTexts.ctSecond->setText(Text(texts.ctSecond));
+    eventTexts.xSecond->setText(Text(texts.xSecond));
+    eventTexts.interval->setText(Text(texts.interval));
+}
+
+void RotationsScreen::updateDiagram()
+{
+    const Extended W = plot->width();
+    const Extended H = plot->height();
+    const auto F = static_cast<float>(plot->frequency());
+
+    originMarker->setPosition(SinglePoint(W / 2, H / 2));
+    const PixelPoint O = ToPixel(originMarker->position());
+    const Extended OX = O.X;
+    const Extended OY = O.Y;
+    AxisStep(state_, O, F);
+    for (int n = 0; n < 2; ++n) {
+        ctPrimeTicks[n]->setPosition(ToPointF(state_.ctPrimeTicks[n]));
+        xPrimeTicks[n]->setPosition(ToPointF(state_.xPrimeTicks[n]));
+    }
+    ctSecondTick->setPosition(ToPointF(state_.ctSecondTick));
+    xSecondTick->setPosition(ToPointF(state_.xSecondTick));
+    markerE->setPosition(ToPointF(spacetime::EventToPixel(state_.eventE, O, F)));
+
+    PlaceRestFrameLabels(labels.restFrame, plot->size(), ToPointF(O), F);
+    const auto halfWidth = [](const PlotLabel* label) {
+        return Extended(label->size().width()) / 2;
+    };
+
+    // Each hyperbola is named above its future branch left of the ct axis, clear of the
+    // projection of ct' onto it, and below the x axis on its right branch.
+    for (int n = 0; n < 3; ++n) {
+        const Extended a = n + 1;
+        const Extended future = -0.8L / a;
+        labels.timelikeHyperbolae[n]->setPosition(
+            SinglePoint(OX + a * std::sinh(future) * F + 4, OY - a * std::cosh(future) * F - 18));
+        const Extended right = 0.3L / a;
+        labels.spacelikeHyperbolae[n]->setPosition(
+            SinglePoint(OX + a * std::cosh(right) * F + 3, OY + a * std::sinh(right) * F));
+    }
+
+    placeAxisLabels(labels.ctPrimeAxisName, labels.xPrimeAxisName, labels.movingFrameName,
+                    state_.ctPrimeTicks[0], state_.xPrimeTicks[0]);
+    placeAxisLabels(labels.ctSecondAxisName, labels.xSecondAxisName, labels.secondFrameName,
+                    state_.ctSecondTick, state_.xSecondTick);
+    KeepApart(labels.movingFrameName, labels.secondFrameName);
+    KeepApart(labels.ctPrimeAxisName, labels.ctSecondAxisName);
+    KeepApart(labels.xPrimeAxisName, labels.xSecondAxisName);
+    KeepApart(labels.secondFrameName, labels.xSecondAxisName);
+
+    // The unit tick of ct' projected onto the S axes: sinh phi on x, cosh phi on ct.
+    const QPointF tip = ToPointF(state_.ctPrimeTicks[0]);
+    const QRectF inside = QRectF(plot->rect());
+    const bool right = state_.rapidity >= 0;
+    const bool xFootShown = tip.x() >= inside.left() && tip.x() <= inside.right();
+    const bool ctFootShown = tip.y() >= inside.top() && tip.y() <= inside.bottom();
+    labels.sinhProjection->setOpacity(xFootShown ? 1.0 : 0.0);
+    labels.coshProjection->setOpacity(ctFootShown ? 1.0 : 0.0);
+    labels.sinhProjection->setPosition(
+        SinglePoint(Extended(tip.x()) - halfWidth(labels.sinhProjection), OY + 4));
+    labels.coshProjection->setAlignment((right ? Qt::AlignRight : Qt::AlignLeft) |
+                                        Qt::AlignVCenter);
+    labels.coshProjection->setPosition(SinglePoint(
+        right ? OX - 2 * halfWidth(labels.coshProjection) - 4 : OX + 4, Extended(tip.y()) - 8));
+    // The sector's tip is the unit tick; past the plot's edge part of the area is cut off.
+    sectorNote->setVisible(!inside.contains(tip));
+
+    plot->requestRepaint();
+    plot->AnnounceChange();
+}
+
+void RotationsScreen::placeAxisLabels(PlotLabel* ctName, PlotLabel* xName, PlotLabel* frameName,
+                                      const PixelPoint& ctTick, const PixelPoint& xTick)
+{
+    const QRectF bounds = QRectF(plot->rect());
+    const QPointF origin = originMarker->position();
+    const auto place = [&](PlotLabel* label, const PixelPoint& tick, double inset) {
+        const QPointF end = ExitPoint(bounds, origin, ToPointF(tick), inset);
+        const QSizeF size = label->size();
+        label->setPosition(
+            SinglePoint(end.x() - size.width() / 2, Extended(end.y()) - size.height() / 2));
+        return end;
+    };
+    place(ctName, ctTick, 14);
+    const QPointF xEnd = place(xName, xTick, 14);
+    // The frame is named beside the end of its x axis, away from the ct axis' name.
+    const QSizeF size = frameName->size();
+    const double below = xEnd.y() < origin.y() ? 16 : -16;
+    frameName->setPosition(
+        SinglePoint(std::clamp(xEnd.x() - size.width() / 2, 0.0, bounds.width() - size.width()),
+                    Extended(xEnd.y()) + below - size.height() / 2));
+}
+
+void RotationsScreen::refreshHyperbolae()
+{
+    const QPointF origin = originMarker->position();
+    if (plot->size() == hyperbolaeSize_ && origin == hyperbolaeOrigin_)
+        return;
+    hyperbolaeSize_ = plot->size();
+    hyperbolaeOrigin_ = origin;
+    hyperbolae_.clear();
+    const auto F = static_cast<float>(plot->frequency());
+    const PixelPoint O = ToPixel(origin);
+    const Extended reach = Extended(std::max(plot->width(), plot->height())) / 2 / F + 0.1L;
+    for (const Extended a : {1.0L, 2.0L, 3.0L})
+        for (const Branch branch : {Branch::Future, Branch::Past, Branch::Right, Branch::Left})
+            hyperbolae_.push_back(Polyline(HyperbolaPoints(a, branch, O, F, reach)));
+}
+
+void RotationsScreen::drawDiagram(QPainter* canvas, const QRectF& bounds)
+{
+    refreshHyperbolae();
+    canvas->save();
+    canvas->setRenderHint(QPainter::Antialiasing);
+    const auto F = static_cast<float>(plot->frequency());
+    const PixelPoint O = ToPixel(originMarker->position());
+    const QPointF origin = ToPointF(O);
+
+    QColor sectorFill = QColor::fromRgba(kCrimson);
+    sectorFill.setAlphaF(0.25f);
+    QPainterPath sector;
+    sector.addPolygon(Polyline(SectorOutline(state_, O, F)));
+    sector.closeSubpath();
+    canvas->fillPath(sector, sectorFill);
+
+    // Drawn as lines on every repaint: a cached picture of them, blended over the whole
+    // plot, cost more than the lines themselves.
+    canvas->setPen(QPen(QColor::fromRgba(kDarkSlateGray), 1.0));
+    for (const QPolygonF& branch : hyperbolae_)
+        canvas->drawPolyline(branch);
+
+    QPen pen;
+    pen.setCapStyle(Qt::FlatCap);
+    const auto drawAxes = [&](QRgb colour, const PixelPoint& ctTick, const PixelPoint& xTick,
+                              std::initializer_list<PixelPoint> ticks) {
+        pen.setColor(QColor::fromRgba(colour));
+        pen.setWidthF(1.5);
+        pen.setStyle(Qt::SolidLine);
+        canvas->setPen(pen);
+        for (const PixelPoint& along : {ctTick, xTick}) {
+            const QPointF through = ToPointF(along);
+            canvas->drawLine(ExitPoint(bounds, origin, origin - (through - origin)),
+                             ExitPoint(bounds, origin, through));
+        }
+        // A tick crosses its axis at right angles on the screen.
+        for (const PixelPoint& tick : ticks) {
+            const QPointF at = ToPointF(tick);
+            QPointF along = at - origin;
+            const double length = std::hypot(along.x(), along.y());
+            if (length == 0)
+                continue;
+            const QPointF across =
+                QPointF(-along.y(), along.x()) / length * double(kTickHalfLength);
+            canvas->drawLine(at - across, at + across);
+        }
+    };
+    if (secondFrameCheck->isChecked())
+        drawAxes(kDarkOrange, state_.ctSecondTick, state_.xSecondTick,
+                 {state_.ctSecondTick, state_.xSecondTick});
+    drawAxes(kCrimson, state_.ctPrimeTicks[0], state_.xPrimeTicks[0],
+             {state_.ctPrimeTicks[0], state_.ctPrimeTicks[1], state_.xPrimeTicks[0],
+              state_.xPrimeTicks[1]});
+
+    // The unit tick of ct' projected onto both S axes.
+    pen.setWidthF(1.0);
+    pen.setStyle(Qt::DotLine);
+    pen.setColor(QColor::fromRgba(kCrimson));
+    canvas->setPen(pen);
+    const QPointF tip = ToPointF(state_.ctPrimeTicks[0]);
+    canvas->drawLine(tip, QPointF(tip.x(), origin.y()));
+    canvas->drawLine(tip, QPointF(origin.x(), tip.y()));
+
+    // E's own hyperbola, and the lines through E parallel to the S' axes.
+    pen.setColor(QColor::fromRgba(kDarkMagenta));
+    pen.setStyle(Qt::DashLine);
+    canvas->setPen(pen);
+    const EventCurve curve = EventHyperbola(state_.eventE);
+    if (curve.onLightLines) {
+        canvas->drawLine(bounds.topLeft(), bounds.bottomRight());
+        canvas->drawLine(bounds.topRight(), bounds.bottomLeft());
+    } else {
+        const Extended reach = Extended(std::max(bounds.width(), bounds.height())) / 2 / F + 0.1L;
+        canvas->drawPolyline(Polyline(HyperbolaPoints(curve.semiAxis, curve.branch, O, F, reach)));
+    }
+    pen.setStyle(Qt::DotLine);
+    canvas->setPen(pen);
+    const PrimeFeet feet = EventPrimeFeet(state_);
+    const QPointF e = ToPointF(spacetime::EventToPixel(state_.eventE, O, F));
+    canvas->drawLine(e, ToPointF(spacetime::EventToPixel(feet.onXPrimeAxis, O, F)));
+    canvas->drawLine(e, ToPointF(spacetime::EventToPixel(feet.onCtPrimeAxis, O, F)));
+    canvas->restore();
+}
+
+// The words a screen reader gives for the diagram are the texts the screen shows beside
+// it, so a listener and a reader of the readouts always meet the same numbers.
+QString RotationsScreen::eventInWords() const
+{
+    return QStringLiteral("ct = %1, x = %2 in S; ct′ = %3, x′ = %4 in S′; ct″ = %5, x″ = %6 in S″")
+        .arg(Shown(eventTexts.ct), Shown(eventTexts.x), Shown(eventTexts.ctPrime),
+             Shown(eventTexts.xPrime), Shown(eventTexts.ctSecond), Shown(eventTexts.xSecond));
+}
+
+QString RotationsScreen::diagramInWords() const
+{
+    QStringList sentences = {
+        QStringLiteral("Hyperbolae of Δs² = −1, −4, −9 and +1, +4, +9 around O; the light lines "
+                       "ct = x and ct = −x."),
+        QStringLiteral("S′ at %1: %2, %3, %4. Its axes cross the unit hyperbolae at their first "
+                       "ticks.")
+            .arg(Shown(rapidityTexts.rapidity), Shown(rapidityTexts.beta),
+                 Shown(rapidityTexts.gamma), Shown(rapidityTexts.betaGamma)),
+        QStringLiteral("Shaded hyperbolic sector: %1.").arg(Shown(rapidityTexts.sectorArea)),
+    };
+    if (secondFrameCheck->isChecked())
+        sentences << QStringLiteral("S″ drawn at %1 from S: %2.")
+                         .arg(Shown(rapidityTexts.totalRapidity), Shown(rapidityTexts.composition));
+    sentences << QStringLiteral("Event E: %1.").arg(eventInWords())
+              << QStringLiteral("Interval of E from O: %1, E lies on that hyperbola.")
+                     .arg(Shown(eventTexts.interval));
+    return sentences.join(QLatin1Char(' '));
+}
+
+void RotationsScreen::showExplanation()
+{
+    OpenDocument(WebsiteAddress() + kExplanationPath);
+}
+
+void RotationsScreen::layOut()
+{
+    toolBar->setGeometry(0, height() - toolBar->height(), width(), toolBar->height());
+    constexpr int kRightGap = 5;
+    theoryButton->move(toolBar->width() - kRightGap - theoryButton->width(), theoryButton->y());
+
+    const int toolBarTop = toolBar->y();
+    controlColumn->resize(controlColumn->width(), toolBarTop);
+    controlColumn->move(controlColumn->x(), 0);
+
+    const int side = std::max(0, controlColumn->height() - 2 * kPlotMargin);
+    const int columnRight = controlColumn->x() + controlColumn->width();
+    plotHolder->resize(side, side);
+    // Centred in the space right of the column; a half pixel goes to the even side.
+    const int left =
+        static_cast<int>(std::nearbyint((width() - columnRight - side) / 2.0)) + columnRight;
+    plotHolder->move(std::max(columnRight, left), kPlotMargin);
+    plot->setGeometry(plotHolder->rect());
+
+    updateDiagram();
+}
+
+void RotationsScreen::drawMatrixCell(QPainter* canvas, FloatColumn* column, const QRectF& bounds,
+                                     int row, const QString& value, QStyle::State state)
+{
+    canvas->fillRect(bounds, QColor::fromRgba(kBisque));
+    column->DefaultDrawCell(canvas, bounds, row, value, state);
+}

@@ -1,0 +1,147 @@
+#pragma once
+
+#include "rotations/RotationsModel.h"
+#include "toolkit/RestFrameLabels.h"
+#include "toolkit/SimulationFrame.h"
+
+#include <QPolygonF>
+#include <QStyle>
+#include <array>
+#include <memory>
+#include <vector>
+
+class FloatColumn;
+class PlotGrid;
+class PlotLabel;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPainter;
+class QToolButton;
+class RotationPicture;
+class SelectionPoint;
+class StringGrid;
+class TrackBar;
+
+namespace Ui
+{
+class RotationsScreen;
+}
+
+// The screen of Lorentz transformations as hyperbolic rotations: the rapidity of S' (and
+// of a second frame S'' relative to S'), how rapidities add where velocities do not, the
+// event E in the three frames, the boost beside the rotation it resembles, and the
+// Minkowski diagram with its invariant hyperbolae calibrating the moving axes, next to the
+// circle picture of an ordinary rotation.
+class RotationsScreen : public SimulationFrame
+{
+    Q_OBJECT
+
+public:
+    explicit RotationsScreen(QWidget* owner);
+    ~RotationsScreen() override;
+
+    // What the screen shows, as the last step left it.
+    const rotations::RotationsState& state() const { return state_; }
+
+private Q_SLOTS:
+    void changeRapidity();
+    void toggleSecondFrame();
+    void toggleRotation();
+    void showExplanation();
+    void layOut();
+    void drawDiagram(QPainter* canvas, const QRectF& bounds);
+    void drawMatrixCell(QPainter* canvas, FloatColumn* column, const QRectF& bounds, int row,
+                        const QString& value, QStyle::State state);
+
+private:
+    // The readouts of the rapidities and of how they compose.
+    struct RapidityFields {
+        QLineEdit* rapidity = nullptr;
+        QLineEdit* beta = nullptr;
+        QLineEdit* gamma = nullptr;
+        QLineEdit* betaGamma = nullptr;
+        QLineEdit* doppler = nullptr;
+        QLineEdit* sectorArea = nullptr;
+        QLineEdit* secondRapidity = nullptr;
+        QLineEdit* secondBeta = nullptr;
+        QLineEdit* totalRapidity = nullptr;
+        QLineEdit* composition = nullptr;
+        QLineEdit* classicSum = nullptr;
+    };
+
+    // The readouts of E in the three frames and of its interval from O.
+    struct EventFields {
+        QLineEdit* ct = nullptr;
+        QLineEdit* x = nullptr;
+        QLineEdit* ctPrime = nullptr;
+        QLineEdit* xPrime = nullptr;
+        QLineEdit* ctSecond = nullptr;
+        QLineEdit* xSecond = nullptr;
+        QLineEdit* interval = nullptr;
+    };
+
+    // The diagram's texts, painted by the plot grid.
+    struct DiagramLabels {
+        PlotLabel* originName = nullptr;
+        PlotLabel* eName = nullptr;
+        RestFrameLabels restFrame;
+        PlotLabel* movingFrameName = nullptr;
+        PlotLabel* ctPrimeAxisName = nullptr;
+        PlotLabel* xPrimeAxisName = nullptr;
+        PlotLabel* secondFrameName = nullptr;
+        PlotLabel* ctSecondAxisName = nullptr;
+        PlotLabel* xSecondAxisName = nullptr;
+        PlotLabel* sinhProjection = nullptr;
+        PlotLabel* coshProjection = nullptr;
+        std::array<PlotLabel*, 3> timelikeHyperbolae{};
+        std::array<PlotLabel*, 3> spacelikeHyperbolae{};
+    };
+
+    void createDiagramLabels();
+    void showStartState();
+    QPointF placeEvent(const QPointF& proposed);
+    void showEventReadouts();
+    void updateDiagram();
+    void placeAxisLabels(PlotLabel* ctName, PlotLabel* xName, PlotLabel* frameName,
+                         const rotations::PixelPoint& ctTick, const rotations::PixelPoint& xTick);
+    void refreshHyperbolae();
+    QString eventInWords() const;
+    QString diagramInWords() const;
+
+    std::unique_ptr<Ui::RotationsScreen> ui;
+    rotations::RotationsState state_;
+    // The hyperbolae do not move with the sliders: their points are worked out once per
+    // plot size.
+    std::vector<QPolygonF> hyperbolae_;
+    QSize hyperbolaeSize_;
+    QPointF hyperbolaeOrigin_;
+
+    // The widgets by role, bound to the layout's named widgets right after setupUi.
+    TrackBar* rapiditySlider = nullptr;
+    TrackBar* secondRapiditySlider = nullptr;
+    QCheckBox* secondFrameCheck = nullptr;
+    QCheckBox* rotationCheck = nullptr;
+    RapidityFields rapidityTexts;
+    EventFields eventTexts;
+    StringGrid* boostMatrix = nullptr;
+    StringGrid* rotationMatrix = nullptr;
+    QWidget* rotationPanel = nullptr;
+    RotationPicture* rotationPicture = nullptr;
+    QLabel* sectorNote = nullptr;
+    QFrame* toolBar = nullptr;
+    QToolButton* theoryButton = nullptr;
+    QWidget* controlColumn = nullptr;
+    QWidget* plotHolder = nullptr;
+    PlotGrid* plot = nullptr;
+    SelectionPoint* originMarker = nullptr;
+    SelectionPoint* markerE = nullptr;
+    // Where the moving axes cross the hyperbolae; hidden, they only anchor the drawing.
+    std::array<SelectionPoint*, 2> ctPrimeTicks{};
+    std::array<SelectionPoint*, 2> xPrimeTicks{};
+    SelectionPoint* ctSecondTick = nullptr;
+    SelectionPoint* xSecondTick = nullptr;
+    std::array<QWidget*, 2> lightLines{};
+    DiagramLabels labels;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+// Events on a Minkowski diagram in one space dimension with c = 1, so ct and x share the
+// diagram's unit, and the rule by which a dragged marker becomes an event. Plain C++ so
+// that every screen with a spacetime diagram places its events through the same code and
+// it can be tested without a window.
+
+namespace spacetime
+{
+
+// An event as (ct, x) in one frame.
+struct SpacetimeEvent {
+    double ct = 0.0;
+    double x = 0.0;
+};
+
+// A diagram position in single-precision plot pixels, Y growing downward.
+struct PixelPoint {
+    float X = 0.0f;
+    float Y = 0.0f;
+};
+
+// The spacetime interval -(c dt)^2 + dx^2 between an event and O.
+long double IntervalFromOrigin(const SpacetimeEvent& event);
+
+// Pixels per diagram unit is `frequency`; O is the origin's pixel position.
+PixelPoint EventToPixel(const SpacetimeEvent& event, PixelPoint origin, float frequency);
+
+// A dragged event and the pixel position its marker lands on.
+struct PlacedEvent {
+    SpacetimeEvent event;
+    PixelPoint pixel;
+};
+
+// Turns a proposed drag position into an event: coordinates rounded to hundredths (ties
+// to even), then snapped onto an axis or a light line within 0.06 units; the marker lands
+// exactly on the snapped event.
+PlacedEvent PlaceDraggedEvent(PixelPoint proposed, PixelPoint origin, float frequency);
+
+} // namespace spacetime

@@ -1,0 +1,435 @@
+// The hyperbolic rotations screen, opened from the home menu and worked as a user works it:
+// sliders by their keys, E by the mouse and by the keyboard, the texts read off the screen.
+// Mouse events go through the window system: the press picks the widget under the pointer
+// and the moves reach the point that grabbed the mouse.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "app/MainWindow.h"
+#include "rotations/RotationsScreen.h"
+#include "spacetime/EventPlacement.h"
+#include "tests/support/Components.h"
+#include "tests/support/DocumentSink.h"
+#include "toolkit/OpenDocument.h"
+#include "toolkit/PlotGrid.h"
+#include "toolkit/SelectionPoint.h"
+#include "toolkit/SimulationFrame.h"
+#include "toolkit/StringGrid.h"
+#include "toolkit/TrackBar.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QTest>
+#include <QToolButton>
+#include <cmath>
+#include <memory>
+
+namespace
+{
+constexpr int kRotationsRow = 4;
+const QColor kCrimson = QColor::fromRgba(0xFFDC143C);
+constexpr double kNoEvent = 1e9;
+} // namespace
+
+class RotationsScreenTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<MainWindow> form;
+    DocumentSink sink;
+
+    SimulationFrame* Frame() const { return form->currentSimulation(); }
+    const RotationsScreen* Rotations() const
+    {
+        return qobject_cast<const RotationsScreen*>(Frame());
+    }
+
+    template <typename T>
+    T* Find(const char* name) const
+    {
+        return FindComponent<T>(Frame(), name);
+    }
+    QString Shown(const char* name) const { return Find<QLineEdit>(name)->text(); }
+    PlotGrid* Plot() const { return Find<PlotGrid>("rotationDiagram"); }
+    QPointF At(const char* name) const { return Find<SelectionPoint>(name)->position(); }
+    QPointF Origin() const { return At("originPoint"); }
+
+    void OpenScreen()
+    {
+        auto* menu = form->findChild<QListWidget*>(QStringLiteral("ListBox2"));
+        const QRect row = menu->visualItemRect(menu->item(kRotationsRow));
+        QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, row.center());
+        QVERIFY(Frame());
+        QCOMPARE(Frame()->objectName(), QStringLiteral("FrameHyperbolicRotations"));
+    }
+
+    // Moves a slider to a value with its keys, a tenth per Page key and a hundredth per
+    // arrow key, as a keyboard user does.
+    void SlideTo(const char* name, double target)
+    {
+        auto* slider = Find<TrackBar>(name);
+        int hundredths = static_cast<int>(std::lround((target - slider->value()) * 100));
+        for (; hundredths >= 10; hundredths -= 10)
+            QTest::keyClick(slider, Qt::Key_PageUp);
+        for (; hundredths <= -10; hundredths += 10)
+            QTest::keyClick(slider, Qt::Key_PageDown);
+        for (; hundredths > 0; --hundredths)
+            QTest::keyClick(slider, Qt::Key_Right);
+        for (; hundredths < 0; ++hundredths)
+            QTest::keyClick(slider, Qt::Key_Left);
+        QVERIFY(std::fabs(slider->value() - target) < 1e-9);
+    }
+
+    QPoint InWindow(const QPointF& plotPixel) const
+    {
+        return Plot()->mapTo(form.get(), plotPixel).toPoint();
+    }
+
+    // Drags E by its grip with the mouse to a position given in plot pixels.
+    void DragE(const QPointF& target)
+    {
+        const QPoint grip = InWindow(At("eventE"));
+        QWindow* window = form->windowHandle();
+        QTest::mousePress(window, Qt::LeftButton, {}, grip);
+        QTest::mouseMove(window, (grip + InWindow(target)) / 2);
+        QTest::mouseMove(window, InWindow(target));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, InWindow(target));
+    }
+
+    QPointF PlotPixelOf(double ct, double x) const { return Origin() + QPointF(x, -ct) * 100.0; }
+
+    static QColor TextColour(const QLineEdit* edit)
+    {
+        return edit->palette().color(QPalette::Disabled, QPalette::Text);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("QObject::connect|No such slot")));
+        sink.opened.clear();
+        form = std::make_unique<MainWindow>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        OpenScreen();
+    }
+
+    void cleanup() { form.reset(); }
+
+    // Every worked example, one row per text it names: the sliders, then E, then the text.
+    void workedExamples_data()
+    {
+        QTest::addColumn<double>("phi1");
+        QTest::addColumn<double>("phi2");
+        QTest::addColumn<double>("ct");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        const auto row = [](const char* example, double phi1, double phi2, double ct, double x,
+                            const char* field, const char* text) {
+            QTest::addRow("%s: %s", example, field)
+                << phi1 << phi2 << ct << x << QString::fromLatin1(field) << QString::fromUtf8(text);
+        };
+        row("start", 0.5, 0.0, 1.5, 0.5, "betaText", "β₁ = tanh φ₁ = 0.4621");
+        row("start", 0.5, 0.0, 1.5, 0.5, "gammaText", "γ = cosh φ₁ = 1.1276");
+        row("start", 0.5, 0.0, 1.5, 0.5, "betaGammaText", "βγ = sinh φ₁ = 0.5211");
+        row("start", 0.5, 0.0, 1.5, 0.5, "dopplerText", "k = e^φ₁ = 1.6487");
+        row("start", 0.5, 0.0, 1.5, 0.5, "sectorAreaText", "area = φ₁/2 = 0.2500");
+        row("start", 0.5, 0.0, 1.5, 0.5, "compositionText", "β₁ ⊕ β₂ = 0.462117");
+        row("start", 0.5, 0.0, 1.5, 0.5, "eventCtPrimeText", "1.43");
+        row("start", 0.5, 0.0, 1.5, 0.5, "eventXPrimeText", "-0.22");
+        row("start", 0.5, 0.0, 1.5, 0.5, "intervalText", "-2.00");
+        row("one plus one", 1.0, 1.0, 1.5, 0.5, "compositionText", "β₁ ⊕ β₂ = 0.964028");
+        row("one plus one", 1.0, 1.0, 1.5, 0.5, "classicSumText", "β₁ + β₂ = 1.5232");
+        row("one plus one", 1.0, 1.0, 1.5, 0.5, "eventCtSecondText", "3.83");
+        row("one plus one", 1.0, 1.0, 1.5, 0.5, "eventXSecondText", "-3.56");
+        row("three plus three", 3.0, 3.0, kNoEvent, kNoEvent, "compositionText",
+            "β₁ ⊕ β₂ = 0.999988");
+        row("three", 3.0, 0.0, kNoEvent, kNoEvent, "gammaText", "γ = cosh φ₁ = 10.0677");
+        row("three", 3.0, 0.0, kNoEvent, kNoEvent, "dopplerText", "k = e^φ₁ = 20.0855");
+    }
+
+    void workedExamples()
+    {
+        QFETCH(double, phi1);
+        QFETCH(double, phi2);
+        QFETCH(double, ct);
+        QFETCH(double, x);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        SlideTo("rapiditySlider", phi1);
+        SlideTo("secondRapiditySlider", phi2);
+        if (ct != kNoEvent &&
+            (Shown("eventCtText").toDouble() != ct || Shown("eventXText").toDouble() != x))
+            DragE(PlotPixelOf(ct, x));
+        if (ct != kNoEvent) {
+            QCOMPARE(Rotations()->state().eventE.ct, ct);
+            QCOMPARE(Rotations()->state().eventE.x, x);
+        }
+        QCOMPARE(Shown(qPrintable(field)), text);
+    }
+
+    // The classical sum turns crimson exactly when the number it shows reaches 1.
+    void classicSumColour_data()
+    {
+        QTest::addColumn<double>("phi1");
+        QTest::addColumn<double>("phi2");
+        QTest::addColumn<bool>("crimson");
+        QTest::newRow("start") << 0.5 << 0.0 << false;
+        QTest::newRow("one plus one") << 1.0 << 1.0 << true;
+        QTest::newRow("shown as 1.0000") << 0.08 << 1.59 << true;
+        QTest::newRow("backwards") << -1.0 << -1.0 << true;
+        QTest::newRow("back below") << 0.5 << 0.4 << false;
+    }
+
+    void classicSumColour()
+    {
+        QFETCH(double, phi1);
+        QFETCH(double, phi2);
+        QFETCH(bool, crimson);
+        SlideTo("rapiditySlider", phi1);
+        SlideTo("secondRapiditySlider", phi2);
+        const QColor colour = TextColour(Find<QLineEdit>("classicSumText"));
+        QCOMPARE(colour == kCrimson, crimson);
+        if (!crimson)
+            QCOMPARE(colour, TextColour(Find<QLineEdit>("compositionText")));
+    }
+
+    void matrices()
+    {
+        const auto cells = [this](const char* name) {
+            const StringGrid* grid = Find<StringGrid>(name);
+            return QStringList{grid->ShownText(0, 0), grid->ShownText(1, 0), grid->ShownText(0, 1),
+                               grid->ShownText(1, 1)};
+        };
+        QCOMPARE(cells("boostMatrix"),
+                 (QStringList{QStringLiteral("1.1276"), QStringLiteral("-0.5211"),
+                              QStringLiteral("-0.5211"), QStringLiteral("1.1276")}));
+        QCOMPARE(cells("rotationMatrix"),
+                 (QStringList{QStringLiteral("0.8776"), QStringLiteral("0.4794"),
+                              QStringLiteral("-0.4794"), QStringLiteral("0.8776")}));
+        SlideTo("rapiditySlider", 3.0);
+        QCOMPARE(cells("boostMatrix"),
+                 (QStringList{QStringLiteral("10.0677"), QStringLiteral("-10.0179"),
+                              QStringLiteral("-10.0179"), QStringLiteral("10.0677")}));
+    }
+
+    // The anchors stand at O + n 100 (sinh, -cosh) and O + n 100 (cosh, -sinh), also when
+    // that lies outside the plot, whether or not S'' is drawn.
+    void tickAnchors_data()
+    {
+        QTest::addColumn<double>("phi1");
+        QTest::addColumn<double>("phi2");
+        QTest::newRow("0.5") << 0.5 << 0.3;
+        QTest::newRow("-1.5") << -1.5 << -1.0;
+        QTest::newRow("3") << 3.0 << -2.5;
+    }
+
+    void tickAnchors()
+    {
+        QFETCH(double, phi1);
+        QFETCH(double, phi2);
+        SlideTo("rapiditySlider", phi1);
+        SlideTo("secondRapiditySlider", phi2);
+        const QPointF o = Origin();
+        QCOMPARE(o, QPointF(Plot()->width() / 2.0, Plot()->height() / 2.0));
+        const auto verify = [this](const char* name, const QPointF& expected) {
+            const QPointF actual = At(name);
+            QVERIFY2(std::fabs(actual.x() - expected.x()) <= 0.5 &&
+                         std::fabs(actual.y() - expected.y()) <= 0.5,
+                     qPrintable(QStringLiteral("%1 at (%2, %3), expected (%4, %5)")
+                                    .arg(QLatin1String(name))
+                                    .arg(actual.x())
+                                    .arg(actual.y())
+                                    .arg(expected.x())
+                                    .arg(expected.y())));
+        };
+        for (const bool second : {false, true}) {
+            Find<QCheckBox>("secondFrameCheck")->setChecked(second);
+            for (int n = 1; n <= 2; ++n) {
+                verify(qPrintable(QStringLiteral("ctPrimeTick%1").arg(n)),
+                       o + n * 100.0 * QPointF(std::sinh(phi1), -std::cosh(phi1)));
+                verify(qPrintable(QStringLiteral("xPrimeTick%1").arg(n)),
+                       o + n * 100.0 * QPointF(std::cosh(phi1), -std::sinh(phi1)));
+            }
+            const double total = phi1 + phi2;
+            verify("ctSecondTick1", o + 100.0 * QPointF(std::sinh(total), -std::cosh(total)));
+            verify("xSecondTick1", o + 100.0 * QPointF(std::cosh(total), -std::sinh(total)));
+        }
+        // At 3 the unit tick lies far outside the plot, and the note says the visible
+        // sector is cut off.
+        const bool outside = !QRectF(Plot()->rect()).contains(At("ctPrimeTick1"));
+        QCOMPARE(outside, std::fabs(phi1) > 1.5);
+        QCOMPARE(Find<QLabel>("sectorNote")->isVisible(), outside);
+    }
+
+    // A drag ends where the rule the Lorentz screen uses puts it: 4 px off the light line
+    // ct = x, E lands on it.
+    void dragSnapsThroughTheSharedRule()
+    {
+        const QPointF target = PlotPixelOf(1.04, 1.0);
+        DragE(target);
+        const QPoint released = InWindow(target);
+        const QPointF proposed = Plot()->mapFrom(form.get(), QPointF(released));
+        const spacetime::PlacedEvent expected =
+            spacetime::PlaceDraggedEvent({float(proposed.x()), float(proposed.y())},
+                                         {float(Origin().x()), float(Origin().y())}, 100.0f);
+        QCOMPARE(expected.event.ct, 1.0);
+        QCOMPARE(Rotations()->state().eventE.ct, expected.event.ct);
+        QCOMPARE(Rotations()->state().eventE.x, expected.event.x);
+        QCOMPARE(At("eventE"), QPointF(expected.pixel.X, expected.pixel.Y));
+        QCOMPARE(Shown("eventCtText"), QStringLiteral("1.00"));
+        QCOMPARE(Shown("eventXText"), QStringLiteral("1.00"));
+        QCOMPARE(Shown("intervalText"), QStringLiteral("0.00"));
+        // On the light line the boosted coordinates shrink by e^-phi, equal in both.
+        QCOMPARE(Shown("eventCtPrimeText"), QStringLiteral("0.61"));
+        QCOMPARE(Shown("eventXPrimeText"), QStringLiteral("0.61"));
+    }
+
+    // The keys move E a hundredth at a time through the same rule: 0.07 from the ct axis
+    // it stays, one press closer it lands on the axis.
+    void keysSnapThroughTheSharedRule()
+    {
+        auto* e = Find<SelectionPoint>("eventE");
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        e->setFocus(Qt::TabFocusReason);
+        for (int press = 0; press < 43; ++press)
+            QTest::keyClick(e, Qt::Key_Left);
+        QCOMPARE(Shown("eventXText"), QStringLiteral("0.07"));
+        QTest::keyClick(e, Qt::Key_Left);
+        QCOMPARE(Shown("eventXText"), QStringLiteral("0.00"));
+        QCOMPARE(Shown("eventCtText"), QStringLiteral("1.50"));
+        QCOMPARE(Rotations()->state().eventE.x, 0.0);
+        QCOMPARE(At("eventE"), PlotPixelOf(1.5, 0.0));
+        QCOMPARE(Shown("intervalText"), QStringLiteral("-2.25"));
+        QCOMPARE(Shown("eventCtPrimeText"), QStringLiteral("1.69"));
+        QCOMPARE(Shown("eventXPrimeText"), QStringLiteral("-0.78"));
+        // Shift moves a tenth.
+        QTest::keyClick(e, Qt::Key_Up, Qt::ShiftModifier);
+        QCOMPARE(Shown("eventCtText"), QStringLiteral("1.60"));
+    }
+
+    void checksShowAndHide()
+    {
+        auto* second = Find<QCheckBox>("secondFrameCheck");
+        auto* rotation = Find<QCheckBox>("rotationCheck");
+        QVERIFY(!second->isChecked());
+        QVERIFY(rotation->isChecked());
+        QVERIFY(Find<QWidget>("rotationPicture")->isVisible());
+        QVERIFY(!Plot()->description().contains(QStringLiteral("S″ drawn")));
+        // On the box, where a user aims; the box's widget is wider than its text.
+        const auto onBox = [](const QCheckBox* box) { return QPoint(8, box->height() / 2); };
+        QTest::mouseClick(second, Qt::LeftButton, {}, onBox(second));
+        QVERIFY(second->isChecked());
+        QVERIFY(Plot()->description().contains(QStringLiteral("S″ drawn")));
+        QTest::mouseClick(rotation, Qt::LeftButton, {}, onBox(rotation));
+        QVERIFY(!Find<QWidget>("rotationPicture")->isVisible());
+        QTest::mouseClick(rotation, Qt::LeftButton, {}, onBox(rotation));
+        QVERIFY(Find<QWidget>("rotationPicture")->isVisible());
+    }
+
+    // The diagram and E tell a screen reader the numbers the readouts show.
+    void describedInWords()
+    {
+        SlideTo("rapiditySlider", 1.0);
+        SlideTo("secondRapiditySlider", 1.0);
+        const QString diagram = Plot()->description();
+        for (const char* shown : {"rapidityText", "betaText", "gammaText", "sectorAreaText",
+                                  "eventCtPrimeText", "intervalText"})
+            QVERIFY2(diagram.contains(Shown(shown)), shown);
+        QCOMPARE(Find<SelectionPoint>("eventE")->description(),
+                 QStringLiteral("ct = 1.50, x = 0.50 in S; ct′ = 1.73, x′ = -0.99 in S′; "
+                                "ct″ = 3.83, x″ = -3.56 in S″"));
+    }
+
+    // Every control a keyboard reaches and every readout has a name a screen reader says.
+    void everythingIsNamed()
+    {
+        for (QWidget* widget : Frame()->findChildren<QWidget*>()) {
+            const bool focusable =
+                widget->focusPolicy() != Qt::NoFocus && widget->isEnabled() && !widget->isHidden();
+            const bool readout = qobject_cast<QLineEdit*>(widget) != nullptr;
+            if (!focusable && !readout)
+                continue;
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+            QVERIFY(face);
+            QVERIFY2(!face->text(QAccessible::Name).isEmpty(), qPrintable(widget->objectName()));
+        }
+    }
+
+    void keyboardOrderDownTheColumnThenE()
+    {
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        Find<TrackBar>("rapiditySlider")->setFocus(Qt::TabFocusReason);
+        QStringList order;
+        for (int step = 0; step < 4; ++step) {
+            order << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(
+            order,
+            (QStringList{QStringLiteral("rapiditySlider"), QStringLiteral("secondRapiditySlider"),
+                         QStringLiteral("secondFrameCheck"), QStringLiteral("eventE")}));
+    }
+
+    void theoryDocument()
+    {
+        QTest::mouseClick(Find<QToolButton>("SpeedButton1"), Qt::LeftButton);
+        QCOMPARE(
+            sink.opened,
+            QList<QUrl>{QUrl(WebsiteAddress() +
+                             QStringLiteral("/wp-content/uploads/2026/12/"
+                                            "SRLorentzTransformationsAsHyperbolicRotations.pdf"))});
+    }
+
+    // A larger window gives the diagram the room; nothing overlaps.
+    void layoutFollowsTheSize_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("design size") << QSize(1280, 800);
+        QTest::newRow("large") << QSize(1920, 1200);
+        QTest::newRow("wide and low") << QSize(1700, 810);
+    }
+
+    void layoutFollowsTheSize()
+    {
+        QFETCH(QSize, size);
+        form->resize(size);
+        QApplication::processEvents();
+        auto* column = Find<QWidget>("Panel1");
+        auto* toolBar = Find<QWidget>("ToolBar1");
+        const QRect plot(Plot()->mapTo(Frame(), QPoint(0, 0)), Plot()->size());
+        QCOMPARE(plot.width(), plot.height());
+        QCOMPARE(plot.height(), Frame()->height() - toolBar->height() - 16);
+        QVERIFY(plot.left() >= column->geometry().right());
+        QVERIFY(plot.right() < Frame()->width());
+        QCOMPARE(toolBar->geometry().bottom(), Frame()->height() - 1);
+        for (QWidget* child : column->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            QVERIFY2(child->geometry().bottom() < column->height(),
+                     qPrintable(child->objectName()));
+        // E keeps its coordinates and sits on them.
+        QCOMPARE(At("eventE"), PlotPixelOf(1.5, 0.5));
+    }
+
+    void reopenedScreenStartsAfresh()
+    {
+        SlideTo("rapiditySlider", -2.0);
+        DragE(PlotPixelOf(-1.0, 2.0));
+        QTest::mouseClick(form->findChild<QToolButton*>(QStringLiteral("SpeedButton2")),
+                          Qt::LeftButton);
+        OpenScreen();
+        QCOMPARE(Shown("rapidityText"), QStringLiteral("φ₁ = 0.50"));
+        QCOMPARE(Shown("eventCtText"), QStringLiteral("1.50"));
+        QCOMPARE(Shown("eventXText"), QStringLiteral("0.50"));
+    }
+};
+
+QTEST_MAIN(RotationsScreenTest)
+#include "tst_rotationsscreen.moc"
