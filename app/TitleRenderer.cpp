@@ -43,17 +43,20 @@ sr::Material Converted(const LightMaterial& m)
     return {Rgb(m.diffuse), Rgb(m.ambient), Rgb(m.emissive), Rgb(m.specular), m.shininess};
 }
 
-sr::Box Doubled(const sr::Box& pixels)
+sr::Box Scaled(const sr::Box& pixels, int samplesPerSide)
 {
-    return {2 * pixels.left, 2 * pixels.top, 2 * pixels.right, 2 * pixels.bottom};
+    const int s = samplesPerSide;
+    return {s * pixels.left, s * pixels.top, s * pixels.right, s * pixels.bottom};
 }
 
 // The pixels that hold any of the given samples.
-sr::Box Halved(const sr::Box& samples)
+sr::Box PixelsOf(const sr::Box& samples, int samplesPerSide)
 {
     if (samples.Empty())
         return {};
-    return {samples.left / 2, samples.top / 2, (samples.right + 1) / 2, (samples.bottom + 1) / 2};
+    const int s = samplesPerSide;
+    return {samples.left / s, samples.top / s, (samples.right + s - 1) / s,
+            (samples.bottom + s - 1) / s};
 }
 
 } // namespace
@@ -92,7 +95,11 @@ bool TitleRenderer::Initialise(QSize pixelSize, double devicePixelRatio, const Q
     // The sphere is one colour all over and turns about its own axis under a fixed light
     // and camera, so its picture never changes: it is drawn once, colour and depth, and
     // every frame starts from it. Its mesh is not needed after that.
-    sphere_ = sr::SampleBuffer(2 * width, 2 * height);
+    // On a screen of twice the density or more, a pixel is a quarter of the size or less,
+    // and one sample each is as smooth as four are on an ordinary screen: the word then
+    // costs what it costs there rather than four times as much.
+    samplesPerSide_ = devicePixelRatio >= 2.0 ? 1 : 2;
+    sphere_ = sr::SampleBuffer(samplesPerSide_ * width, samplesPerSide_ * height);
     {
         const TriangleList sphere =
             BuildSphere(static_cast<float>(Sphere1.diameter), Sphere1.slices, Sphere1.stacks);
@@ -112,8 +119,7 @@ bool TitleRenderer::Initialise(QSize pixelSize, double devicePixelRatio, const Q
     glow_.setDevicePixelRatio(devicePixelRatio);
     devicePixelRatio_ = devicePixelRatio;
     const sr::Box everything{0, 0, width, height};
-    sr::Downsample(frame_, everything, reinterpret_cast<std::uint32_t*>(scene_.bits()),
-                   scene_.bytesPerLine() / 4);
+    Resolve(everything);
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     alphaA_.assign(pixels, 0);
     alphaB_.assign(pixels, 0);
@@ -131,7 +137,7 @@ void TitleRenderer::Render(double sphereAngle)
     const QMatrix4x4 modelView = view_ * ConvertedTurn({0.0, sphereAngle, 0.0}) * textPlacement_;
     projector_.SetCamera(modelView.constData(), projection_.constData(), frame_.Width(),
                          frame_.Height());
-    const sr::Box textArea = Halved(projector_.Project(text_, projected_));
+    const sr::Box textArea = PixelsOf(projector_.Project(text_, projected_), samplesPerSide_);
     const sr::Box area = textArea.United(textArea_);
     textArea_ = textArea;
     if (area.Empty()) {
@@ -139,12 +145,21 @@ void TitleRenderer::Render(double sphereAngle)
         return;
     }
 
-    const sr::Box samples = Doubled(area);
+    const sr::Box samples = Scaled(area, samplesPerSide_);
     frame_.CopyFrom(sphere_, samples);
     projector_.Draw(text_, projected_, textMaterial_, light_, frame_, samples);
-    sr::Downsample(frame_, area, reinterpret_cast<std::uint32_t*>(scene_.bits()),
-                   scene_.bytesPerLine() / 4);
+    Resolve(area);
     LayGlow(QRect(area.left, area.top, area.right - area.left, area.bottom - area.top));
+}
+
+void TitleRenderer::Resolve(const SoftwareRasterizer::Box& pixels)
+{
+    auto* out = reinterpret_cast<std::uint32_t*>(scene_.bits());
+    const std::ptrdiff_t stride = scene_.bytesPerLine() / 4;
+    if (samplesPerSide_ == 2)
+        sr::Downsample(frame_, pixels, out, stride);
+    else
+        sr::CopyPixels(frame_, pixels, out, stride);
 }
 
 void TitleRenderer::LayGlow(const QRect& drawn)

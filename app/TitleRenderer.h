@@ -14,7 +14,8 @@ class QFont;
 // Draws the title scene on the CPU and hands back two pictures with a transparent
 // background, the glow and the scene, to be painted in that order over the backdrop.
 // Every picture is rendered at twice its size each way and averaged down, which gives
-// four samples per pixel. All calls belong on the GUI thread.
+// four samples per pixel; on screens of pixel ratio 2 and more, whose pixels are that
+// small already, at its own size. All calls belong on the GUI thread.
 class TitleRenderer
 {
 public:
@@ -35,6 +36,8 @@ public:
     QRect Changed() const { return changed_; }
 
 private:
+    // Puts the samples of the given pixels into the scene's picture.
+    void Resolve(const SoftwareRasterizer::Box& pixels);
     void LayGlow(const QRect& area);
 
     TriangleList text_;
@@ -56,4 +59,5 @@ private:
     SoftwareRasterizer::Box textArea_; // pixels the word covered in the previous frame
     QRect changed_;
     double devicePixelRatio_ = 1.0;
+    int samplesPerSide_ = 2;
 };

@@ -242,6 +242,17 @@ void Downsample(const SampleBuffer& samples, const Box& pixels, std::uint32_t* o
     }
 }
 
+void CopyPixels(const SampleBuffer& samples, const Box& pixels, std::uint32_t* out,
+                std::ptrdiff_t stride)
+{
+    const Box box = pixels.Intersected(samples.Bounds());
+    if (box.Empty())
+        return;
+    for (int y = box.top; y < box.bottom; ++y)
+        std::copy(samples.ColourRow(y) + box.left, samples.ColourRow(y) + box.right,
+                  out + y * stride + box.left);
+}
+
 Vector3 Light(const Vector3& eyePosition, const Vector3& eyeNormal, const Material& material,
               const DirectionalLight& light)
 {

@@ -86,6 +86,10 @@ void DrawTriangle(SampleBuffer& target, const ScreenVertex& a, const ScreenVerte
 void Downsample(const SampleBuffer& samples, const Box& pixels, std::uint32_t* out,
                 std::ptrdiff_t stride);
 
+// The same for a picture rendered at one sample per pixel: copies the pixels in `pixels`.
+void CopyPixels(const SampleBuffer& samples, const Box& pixels, std::uint32_t* out,
+                std::ptrdiff_t stride);
+
 // Vectors and matrices of the vertex stage. Matrices are column-major, as OpenGL
 // stores them, so they can be filled from any 4 x 4 matrix class's data().
 struct Vector3 {

@@ -217,6 +217,26 @@ private Q_SLOTS:
     // ambient alone where the light does not reach, plus diffuse by the cosine to the
     // light, plus the highlight only where the light mirrors into the eye. Channels
     // saturate rather than wrap.
+    // At one sample per pixel the pixels asked for are the samples, and nothing else of
+    // the picture is written, even where the box reaches past the samples.
+    void copyPixelsTakesTheSamplesOfTheBoxOnly()
+    {
+        SampleBuffer samples(3, 2);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 3; ++x)
+                samples.ColourRow(y)[x] = 0xFF000000u | static_cast<std::uint32_t>(10 * y + x);
+        std::uint32_t picture[3][4];
+        for (auto& row : picture)
+            for (auto& pixel : row)
+                pixel = 0xDEADBEEFu;
+        CopyPixels(samples, Box{1, 0, 5, 3}, &picture[0][0], 4);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 4; ++x) {
+                const bool copied = y < 2 && x >= 1 && x < 3;
+                QCOMPARE(picture[y][x], copied ? samples.ColourRow(y)[x] : 0xDEADBEEFu);
+            }
+    }
+
     void lightingGivesAmbientDiffuseAndHighlight_data()
     {
         QTest::addColumn<float>("cosine"); // between the normal and the light
