@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QColor>
 #include <QGraphicsObject>
+#include <QPointer>
 
 class QBrush;
 class QChart;
+class QGraphicsView;
 class QPen;
 
 // Draws a chart's background, the panel with its border and rounded corners that fills the
@@ -35,10 +38,15 @@ public:
     void SetRoundness(qreal diameter);
 
     QRectF boundingRect() const override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 private:
     explicit ChartBackgroundCache(QChart* chart);
+
+    // Takes over the filling of the view's area from the view, where it can.
+    void PaintViewBackground(QGraphicsView* view);
+    void PaintAroundPanel(QPainter* painter, const QWidget* viewport);
 
     // Where the chart lays out its background: the chart less its layout's margins.
     QRectF Panel() const;
@@ -47,4 +55,7 @@ private:
 
     QChart* chart_;
     QRectF panel_;
+    // The view whose area this panel fills, and its colour; none while the view fills it.
+    QPointer<QGraphicsView> view_;
+    QColor viewBackground_;
 };
