@@ -2,6 +2,7 @@
 
 #include "app/MainWindow.h"
 #include "app/ScreenPlugins.h"
+#include "bench/Timing.h"
 #include "toolkit/SimulationFrame.h"
 #include "toolkit/TrackBar.h"
 
@@ -19,29 +20,6 @@
 
 namespace
 {
-
-double Median(std::vector<double> samples)
-{
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
-}
-
-double MedianMilliseconds(int runs, const std::function<void(int)>& step,
-                          const std::function<void()>& show)
-{
-    std::vector<double> samples;
-    samples.reserve(static_cast<std::size_t>(runs));
-    for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        step(i);
-        show();
-        const auto stop = std::chrono::steady_clock::now();
-        samples.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
-        // What the step left posted is delivered outside the time.
-        QApplication::processEvents();
-    }
-    return Median(samples);
-}
 
 double ProcessCpuSeconds()
 {

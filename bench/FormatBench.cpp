@@ -1,5 +1,6 @@
 #include "bench/FormatBench.h"
 
+#include "bench/Timing.h"
 #include "common/DisplayFormats.h"
 
 #include <algorithm>
@@ -39,12 +40,6 @@ double NanosecondsPerValue(const std::vector<long double>& values, Work work)
     const auto stop = std::chrono::steady_clock::now();
     return std::chrono::duration<double, std::nano>(stop - start).count() /
            static_cast<double>(values.size());
-}
-
-double Median(std::vector<double> samples)
-{
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
 }
 
 } // namespace

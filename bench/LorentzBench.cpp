@@ -1,6 +1,7 @@
 #include "bench/LorentzBench.h"
 
 #include "app/MainWindow.h"
+#include "bench/Timing.h"
 #include "toolkit/SelectionPoint.h"
 #include "toolkit/TrackBar.h"
 
@@ -13,41 +14,6 @@
 #include <functional>
 #include <numbers>
 #include <vector>
-
-namespace
-{
-
-double Median(std::vector<double> samples)
-{
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
-}
-
-double MedianMilliseconds(QWidget& window, QImage& image, int runs,
-                          const std::function<void(int)>& step)
-{
-    std::vector<double> samples;
-    samples.reserve(static_cast<std::size_t>(runs));
-    for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        step(i);
-        window.render(&image);
-        const auto stop = std::chrono::steady_clock::now();
-        samples.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
-    }
-    return Median(samples);
-}
-
-void SendMouse(QWidget* widget, QEvent::Type type, const QPointF& local)
-{
-    const Qt::MouseButtons held =
-        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, local, widget->mapToGlobal(local), Qt::LeftButton, held,
-                      Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
-
-} // namespace
 
 void RunLorentzBenchmarks(FigureSink& sink)
 {

@@ -1,6 +1,7 @@
 #include "bench/MomentumBench.h"
 
 #include "app/ScreenPlugins.h"
+#include "bench/Timing.h"
 #include "toolkit/SimulationFrame.h"
 #include "toolkit/TrackBar.h"
 
@@ -15,42 +16,6 @@
 #include <functional>
 #include <memory>
 #include <vector>
-
-namespace
-{
-
-double Median(std::vector<double> samples)
-{
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
-}
-
-// Milliseconds from the start of a step until the whole screen is drawn again, median of
-// `runs`. `show` finishes the step with that drawing. `prepare` runs before each step,
-// outside the time; what a step leaves posted (the event loop's own repaint of the
-// window) is delivered after it, also outside the time, so it never lands in the next one.
-double MedianMilliseconds(int runs, const std::function<void(int)>& step,
-                          const std::function<void()>& show,
-                          const std::function<void(int)>& prepare = {})
-{
-    std::vector<double> samples;
-    samples.reserve(static_cast<std::size_t>(runs));
-    for (int i = 0; i < runs; ++i) {
-        if (prepare) {
-            prepare(i);
-            QApplication::processEvents();
-        }
-        const auto start = std::chrono::steady_clock::now();
-        step(i);
-        show();
-        const auto stop = std::chrono::steady_clock::now();
-        samples.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
-        QApplication::processEvents();
-    }
-    return Median(samples);
-}
-
-} // namespace
 
 void RunMomentumBenchmarks(FigureSink& sink)
 {

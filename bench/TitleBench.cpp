@@ -1,5 +1,7 @@
 #include "bench/TitleBench.h"
 
+#include "bench/Timing.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -30,12 +32,6 @@ constexpr int kCpuWindows = 3;   // other builds share the cores: take the media
 // medians wander between 1.4 and 1.8, twenty-five hold it within a few hundredths.
 constexpr int kStartupLaunches = 25;
 constexpr auto kStartupTimeout = 20s;
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // A program started as a child, ended with the object.
 class Child
