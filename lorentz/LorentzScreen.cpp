@@ -8,6 +8,7 @@
 #include "toolkit/RestFrameLabels.h"
 #include "toolkit/ScreenText.h"
 #include "toolkit/ToolIcons.h"
+#include "toolkit/TypedCoordinate.h"
 #include "ui_LorentzScreen.h"
 
 #include <QApplication>
@@ -106,8 +107,8 @@ LorentzScreen::LorentzScreen(QWidget* owner)
         [this](const QPointF& proposed) { return placeEvent(EventName::P, proposed); });
     markerQ->setPlacement(
         [this](const QPointF& proposed) { return placeEvent(EventName::Q, proposed); });
-    markerP->setDescriber([this] { return eventInWords(eventP); });
-    markerQ->setDescriber([this] { return eventInWords(eventQ); });
+    markerP->setDescriber([this] { return eventInWords(EventName::P); });
+    markerQ->setDescriber([this] { return eventInWords(EventName::Q); });
     plot->setDescriber([this] { return diagramInWords(); });
 
     // The layout's boxes were measured for a narrow desktop font; DejaVu Sans fits them at
@@ -127,6 +128,7 @@ LorentzScreen::LorentzScreen(QWidget* owner)
     // readouts show; with Shift by a tenth.
     for (SelectionPoint* marker : {markerP, markerQ})
         marker->setKeyStep(plot->frequency() / 100);
+    makeEventsTypable();
     showStartState();
 }
 
@@ -139,6 +141,48 @@ LorentzScreen::~LorentzScreen()
         marker->setDescriber({});
     }
     plot->setDescriber({});
+    for (TypedCoordinate* typed : typedCoordinates)
+        typed->detach();
+}
+
+void LorentzScreen::makeEventsTypable()
+{
+    // What the diagram shows of each S axis, edge to edge, as a drag could reach it.
+    const auto spanOf = [this](Coordinate coordinate) {
+        const auto F = static_cast<Extended>(static_cast<float>(plot->frequency()));
+        const QPointF O = originMarker->position();
+        if (coordinate == Coordinate::X)
+            return TypedCoordinate::Span{-Extended(O.x()) / F,
+                                         (plot->width() - Extended(O.x())) / F};
+        return TypedCoordinate::Span{-(plot->height() - Extended(O.y())) / F, Extended(O.y()) / F};
+    };
+    const struct {
+        EventName name;
+        Coordinate coordinate;
+        QLineEdit* field;
+        double SpacetimeEvent::*value;
+    } fields[] = {
+        {EventName::P, Coordinate::Ct, eventP.ct, &SpacetimeEvent::ct},
+        {EventName::P, Coordinate::X, eventP.x, &SpacetimeEvent::x},
+        {EventName::Q, Coordinate::Ct, eventQ.ct, &SpacetimeEvent::ct},
+        {EventName::Q, Coordinate::X, eventQ.x, &SpacetimeEvent::x},
+    };
+    for (std::size_t i = 0; i < std::size(fields); ++i) {
+        const auto& entry = fields[i];
+        const SpacetimeEvent& event = entry.name == EventName::P ? state_.eventP : state_.eventQ;
+        typedCoordinates[i] = new TypedCoordinate(
+            qobject_cast<ReadoutEdit*>(entry.field),
+            entry.coordinate == Coordinate::X ? QStringLiteral("x") : QStringLiteral("ct"),
+            {[spanOf, entry] { return spanOf(entry.coordinate); },
+             [this, entry](double value) { moveEventTo(entry.name, entry.coordinate, value); },
+             [&event, entry] { return Fixed(event.*entry.value); }});
+    }
+    // Tab goes from the slider through the fields of P and Q to their markers.
+    setTabOrder(velocitySlider, eventP.ct);
+    setTabOrder(eventP.ct, eventP.x);
+    setTabOrder(eventP.x, eventQ.ct);
+    setTabOrder(eventQ.ct, eventQ.x);
+    setTabOrder(eventQ.x, markerP);
 }
 
 void LorentzScreen::createDiagramLabels()
@@ -250,6 +294,21 @@ QPointF LorentzScreen::placeEvent(EventName name, const QPointF& proposed)
     shown.ct->setText(Fixed(event.ct));
     updateDiagram();
     return ToPointF(placed.pixel);
+}
+
+// A typed coordinate is the drag of the event's marker to where that coordinate lies, the
+// other one kept, so it is rounded and snapped as a drag there would be.
+void LorentzScreen::moveEventTo(EventName name, Coordinate coordinate, double value)
+{
+    SelectionPoint* marker = name == EventName::P ? markerP : markerQ;
+    const auto F = static_cast<Extended>(static_cast<float>(plot->frequency()));
+    const QPointF O = originMarker->position();
+    QPointF proposed = marker->position();
+    if (coordinate == Coordinate::X)
+        proposed.setX(static_cast<double>(Extended(O.x()) + Extended(value) * F));
+    else
+        proposed.setY(static_cast<double>(Extended(O.y()) - Extended(value) * F));
+    marker->proposePosition(proposed);
 }
 
 void LorentzScreen::updateDiagram()
@@ -384,10 +443,14 @@ QString Shown(const QLineEdit* edit)
 }
 } // namespace
 
-QString LorentzScreen::eventInWords(const EventReadouts& event) const
+// The S coordinates are said as their fields show them when nobody types there; a text
+// being typed, or refused, is not where the event is.
+QString LorentzScreen::eventInWords(EventName name) const
 {
+    const EventReadouts& shown = name == EventName::P ? eventP : eventQ;
+    const SpacetimeEvent& event = name == EventName::P ? state_.eventP : state_.eventQ;
     return QStringLiteral("ct = %1, x = %2 in S; ct′ = %3, x′ = %4 in S′")
-        .arg(Shown(event.ct), Shown(event.x), Shown(event.ctPrime), Shown(event.xPrime));
+        .arg(Fixed(event.ct), Fixed(event.x), Shown(shown.ctPrime), Shown(shown.xPrime));
 }
 
 QString LorentzScreen::diagramInWords() const
@@ -399,8 +462,8 @@ QString LorentzScreen::diagramInWords() const
     };
     const QStringList sentences = {
         QStringLiteral("Velocity of S′: %1, %2.").arg(Shown(speedText), Shown(gammaText)),
-        QStringLiteral("Event P: %1.").arg(eventInWords(eventP)),
-        QStringLiteral("Event Q: %1.").arg(eventInWords(eventQ)),
+        QStringLiteral("Event P: %1.").arg(eventInWords(EventName::P)),
+        QStringLiteral("Event Q: %1.").arg(eventInWords(EventName::Q)),
         intervalInWords(u"P − O", intervalPO),
         intervalInWords(u"Q − O", intervalQO),
         intervalInWords(u"P − Q", intervalPQ),

@@ -20,6 +20,7 @@ class QToolButton;
 class SelectionPoint;
 class StringGrid;
 class TrackBar;
+class TypedCoordinate;
 
 namespace Ui
 {
@@ -86,11 +87,16 @@ private:
         PlotLabel* ctPrime2Name = nullptr;
     };
 
+    // The two coordinates of an event in S, as typed into its fields.
+    enum class Coordinate { Ct, X };
+
     void createDiagramLabels();
+    void makeEventsTypable();
     void showStartState();
     QPointF placeEvent(EventName name, const QPointF& proposed);
+    void moveEventTo(EventName name, Coordinate coordinate, double value);
     void updateDiagram();
-    QString eventInWords(const EventReadouts& event) const;
+    QString eventInWords(EventName name) const;
     QString diagramInWords() const;
 
     std::unique_ptr<Ui::LorentzScreen> ui;
@@ -131,4 +137,6 @@ private:
     std::array<SelectionPoint*, 3> ctPrimeLineEnds{};
     std::array<QWidget*, 2> lightLines{};
     DiagramLabels labels;
+    // The fields of P and Q in S that take typed coordinates.
+    std::array<TypedCoordinate*, 4> typedCoordinates{};
 };

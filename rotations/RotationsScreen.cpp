@@ -11,6 +11,7 @@
 #include "toolkit/StringGrid.h"
 #include "toolkit/ToolIcons.h"
 #include "toolkit/TrackBar.h"
+#include "toolkit/TypedCoordinate.h"
 #include "ui_RotationsScreen.h"
 
 #include <QCheckBox>
@@ -189,6 +190,7 @@ RotationsScreen::RotationsScreen(QWidget* owner)
     // A key press moves E by a hundredth of a diagram unit, the last digit the readouts
     // show; with Shift by a tenth, as P and Q move on the Lorentz screen.
     markerE->setKeyStep(plot->frequency() / 100);
+    makeEventTypable();
     showStartState();
 }
 
@@ -199,6 +201,41 @@ RotationsScreen::~RotationsScreen()
     markerE->setPlacement({});
     markerE->setDescriber({});
     plot->setDescriber({});
+    for (TypedCoordinate* typed : typedCoordinates)
+        typed->detach();
+}
+
+void RotationsScreen::makeEventTypable()
+{
+    // What the diagram shows of each S axis, edge to edge, as a drag could reach it.
+    const auto spanOf = [this](Coordinate coordinate) {
+        const auto F = static_cast<Extended>(static_cast<float>(plot->frequency()));
+        const QPointF O = originMarker->position();
+        if (coordinate == Coordinate::X)
+            return TypedCoordinate::Span{-Extended(O.x()) / F,
+                                         (plot->width() - Extended(O.x())) / F};
+        return TypedCoordinate::Span{-(plot->height() - Extended(O.y())) / F, Extended(O.y()) / F};
+    };
+    const std::pair<Coordinate, QLineEdit*> fields[] = {
+        {Coordinate::Ct, eventTexts.ct},
+        {Coordinate::X, eventTexts.x},
+    };
+    for (std::size_t i = 0; i < std::size(fields); ++i) {
+        const Coordinate coordinate = fields[i].first;
+        typedCoordinates[i] = new TypedCoordinate(
+            qobject_cast<ReadoutEdit*>(fields[i].second),
+            coordinate == Coordinate::X ? QStringLiteral("x") : QStringLiteral("ct"),
+            {[spanOf, coordinate] { return spanOf(coordinate); },
+             [this, coordinate](double value) { moveEventTo(coordinate, value); },
+             [this, coordinate] {
+                 const EventTexts texts = EventReadouts(state_);
+                 return Text(coordinate == Coordinate::X ? texts.x : texts.ct);
+             }});
+    }
+    // Tab goes down the column through E's fields to its marker.
+    setTabOrder(secondFrameCheck, eventTexts.ct);
+    setTabOrder(eventTexts.ct, eventTexts.x);
+    setTabOrder(eventTexts.x, markerE);
 }
 
 void RotationsScreen::createDiagramLabels()
@@ -291,6 +328,7 @@ void RotationsScreen::showStartState()
     StoreStartState(state_);
     // The sliders start where the layout puts them; the state follows them from here on.
     changeRapidity();
+    showEventReadouts();
     toggleSecondFrame();
     toggleRotation();
 }
@@ -334,7 +372,7 @@ void RotationsScreen::changeRapidity()
         QStringLiteral("Both axes turned by %1 rad; the shaded circular sector has the area %2.")
             .arg(Text(FormatFixed(state_.rapidity, 5, 2)),
                  Text(FormatFixed(Extended(state_.rapidity) / 2, 6, 4))));
-    showEventReadouts();
+    showEventReadouts(true);
     updateDiagram();
 }
 
@@ -365,11 +403,27 @@ QPointF RotationsScreen::placeEvent(const QPointF& proposed)
     return ToPointF(placed.pixel);
 }
 
-void RotationsScreen::showEventReadouts()
+// A typed coordinate is the drag of E's marker to where that coordinate lies, the other
+// one kept, so it is rounded and snapped as a drag there would be.
+void RotationsScreen::moveEventTo(Coordinate coordinate, double value)
+{
+    const auto F = static_cast<Extended>(static_cast<float>(plot->frequency()));
+    const QPointF O = originMarker->position();
+    QPointF proposed = markerE->position();
+    if (coordinate == Coordinate::X)
+        proposed.setX(static_cast<double>(Extended(O.x()) + Extended(value) * F));
+    else
+        proposed.setY(static_cast<double>(Extended(O.y()) - Extended(value) * F));
+    markerE->proposePosition(proposed);
+}
+
+void RotationsScreen::showEventReadouts(bool inMovingFrames)
 {
     const EventTexts texts = EventReadouts(state_);
-    eventTexts.ct->setText(Text(texts.ct));
-    eventTexts.x->setText(Text(texts.x));
+    if (!inMovingFrames) {
+        eventTexts.ct->setText(Text(texts.ct));
+        eventTexts.x->setText(Text(texts.x));
+    }
     eventTexts.ctPrime->setText(Text(texts.ctPrime));
     eventTexts.xPrime->setText(Text(texts.xPrime));
     eventTexts.ctSecond->setText(Text(texts.ctSecond));
@@ -567,11 +621,14 @@ void RotationsScreen::drawDiagram(QPainter* canvas, const QRectF& bounds)
 
 // The words a screen reader gives for the diagram are the texts the screen shows beside
 // it, so a listener and a reader of the readouts always meet the same numbers.
+// E's S coordinates are said as their fields show them when nobody types there; a text
+// being typed, or refused, is not where E is.
 QString RotationsScreen::eventInWords() const
 {
+    const EventTexts texts = EventReadouts(state_);
     return QStringLiteral("ct = %1, x = %2 in S; ct′ = %3, x′ = %4 in S′; ct″ = %5, x″ = %6 in S″")
-        .arg(Shown(eventTexts.ct), Shown(eventTexts.x), Shown(eventTexts.ctPrime),
-             Shown(eventTexts.xPrime), Shown(eventTexts.ctSecond), Shown(eventTexts.xSecond));
+        .arg(Text(texts.ct), Text(texts.x), Shown(eventTexts.ctPrime), Shown(eventTexts.xPrime),
+             Shown(eventTexts.ctSecond), Shown(eventTexts.xSecond));
 }
 
 QString RotationsScreen::diagramInWords() const

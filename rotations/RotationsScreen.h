@@ -23,6 +23,7 @@ class RotationPicture;
 class SelectionPoint;
 class StringGrid;
 class TrackBar;
+class TypedCoordinate;
 
 namespace Ui
 {
@@ -99,10 +100,17 @@ private:
         std::array<PlotLabel*, 3> spacelikeHyperbolae{};
     };
 
+    // The two coordinates of E in S, as typed into its fields.
+    enum class Coordinate { Ct, X };
+
     void createDiagramLabels();
+    void makeEventTypable();
     void showStartState();
     QPointF placeEvent(const QPointF& proposed);
-    void showEventReadouts();
+    void moveEventTo(Coordinate coordinate, double value);
+    // All of E's readouts, or with `inMovingFrames` only those a new rapidity changes, so a
+    // value being typed into E's own fields is not written over.
+    void showEventReadouts(bool inMovingFrames = false);
     void updateDiagram();
     void placeAxisLabels(PlotLabel* ctName, PlotLabel* xName, PlotLabel* frameName,
                          const rotations::PixelPoint& ctTick, const rotations::PixelPoint& xTick);
@@ -144,4 +152,6 @@ private:
     SelectionPoint* xSecondTick = nullptr;
     std::array<QWidget*, 2> lightLines{};
     DiagramLabels labels;
+    // The fields of E in S that take typed coordinates.
+    std::array<TypedCoordinate*, 2> typedCoordinates{};
 };

@@ -2,6 +2,7 @@
 
 #include "common/DisplayFormats.h"
 #include "toolkit/PlotGrid.h"
+#include "toolkit/ScreenText.h"
 #include "toolkit/SelectionPoint.h"
 #include "toolkit/TrackBar.h"
 
@@ -302,6 +303,7 @@ QString ReadoutEditAccessible::text(QAccessible::Text type) const
 QAccessible::State ReadoutEditAccessible::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
-    state.readOnly = true;
+    const auto* edit = qobject_cast<const ReadoutEdit*>(widget());
+    state.readOnly = !(edit && edit->isTypable());
     return state;
 }

@@ -87,18 +87,83 @@ ReadoutEdit::ReadoutEdit(QWidget* parent) : QLineEdit(parent)
     InstallToolkitAccessibility();
 }
 
-void ReadoutEdit::paintEvent(QPaintEvent*)
+void ReadoutEdit::setTypable(bool typable)
 {
+    typable_ = typable;
+    setEnabled(typable);
+    setFocusPolicy(typable ? Qt::StrongFocus : Qt::NoFocus);
+    update();
+}
+
+void ReadoutEdit::setRejected(bool rejected)
+{
+    if (rejected == rejected_)
+        return;
+    rejected_ = rejected;
+    update();
+}
+
+void ReadoutEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    update();
+}
+
+void ReadoutEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    update();
+}
+
+namespace
+{
+// The mark of a rejected entry: a pale red box in a red frame, clear against the grey of
+// the readouts and the white of a field being edited.
+const QColor kRejectedFill = QColor::fromRgb(0xFF, 0xD6, 0xD6);
+const QColor kRejectedFrame = QColor::fromRgb(0xD0, 0x00, 0x00);
+constexpr int kRejectedFrameWidth = 2;
+
+void DrawRejectedFrame(QPainter& painter, const QRect& box)
+{
+    const int w = kRejectedFrameWidth;
+    painter.fillRect(QRect(box.left(), box.top(), box.width(), w), kRejectedFrame);
+    painter.fillRect(QRect(box.left(), box.bottom() - w + 1, box.width(), w), kRejectedFrame);
+    painter.fillRect(QRect(box.left(), box.top(), w, box.height()), kRejectedFrame);
+    painter.fillRect(QRect(box.right() - w + 1, box.top(), w, box.height()), kRejectedFrame);
+}
+} // namespace
+
+void ReadoutEdit::paintEvent(QPaintEvent* event)
+{
+    const bool editing = typable_ && hasFocus();
+    if (editing) {
+        QLineEdit::paintEvent(event);
+        if (rejected_) {
+            QPainter painter(this);
+            DrawRejectedFrame(painter, rect());
+        }
+        return;
+    }
+
     QPainter painter(this);
     const QRect box = rect();
-    const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
-    painter.fillRect(box, palette().color(group, isEnabled() ? QPalette::Base : QPalette::Window));
+    // A typable readout keeps the disabled readouts' look while nobody edits it.
+    const bool lookEnabled = isEnabled() && !typable_;
+    const QPalette::ColorGroup group = lookEnabled ? QPalette::Active : QPalette::Disabled;
+    if (rejected_)
+        painter.fillRect(box, kRejectedFill);
+    else
+        painter.fillRect(box,
+                         palette().color(group, lookEnabled ? QPalette::Base : QPalette::Window));
     // Four one-pixel rectangles: solid fills are far cheaper than stroking a frame.
-    const QColor edge = palette().color(QPalette::Mid);
+    const QColor edge = palette().color(
+        typable_ ? QPalette::Disabled : palette().currentColorGroup(), QPalette::Mid);
     painter.fillRect(QRect(box.left(), box.top(), box.width(), 1), edge);
     painter.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), edge);
     painter.fillRect(QRect(box.left(), box.top(), 1, box.height()), edge);
     painter.fillRect(QRect(box.right(), box.top(), 1, box.height()), edge);
+    if (rejected_)
+        DrawRejectedFrame(painter, box);
     painter.setFont(font());
     painter.setPen(palette().color(group, QPalette::Text));
     DrawAligned(painter, QRectF(box.adjusted(3, 0, -3, 0)), alignment(), laidOut_, laidOutFont_,

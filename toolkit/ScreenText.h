@@ -37,6 +37,10 @@ private:
 
 // A display-only edit field: a framed box showing its text, in the text colour of its
 // palette also when disabled.
+//
+// A typable readout takes focus and typing, yet looks exactly like a disabled readout
+// until it has the focus; while edited it is drawn as an ordinary edit field, with its
+// cursor and selection. A rejected entry is marked in red until cleared.
 class ReadoutEdit : public QLineEdit
 {
     Q_OBJECT
@@ -44,10 +48,19 @@ class ReadoutEdit : public QLineEdit
 public:
     explicit ReadoutEdit(QWidget* parent = nullptr);
 
+    void setTypable(bool typable);
+    bool isTypable() const { return typable_; }
+    void setRejected(bool rejected);
+    bool isRejected() const { return rejected_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QStaticText laidOut_;
     QFont laidOutFont_;
+    bool typable_ = false;
+    bool rejected_ = false;
 };

@@ -130,6 +130,11 @@ void SelectionPoint::Propose(const QPointF& proposed)
     setPosition(QPointF(static_cast<float>(landing.x()), static_cast<float>(landing.y())));
 }
 
+void SelectionPoint::proposePosition(const QPointF& proposed)
+{
+    Propose(InsideParent(proposed));
+}
+
 void SelectionPoint::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton || !OnGrip(event->position())) {

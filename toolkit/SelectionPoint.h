@@ -45,6 +45,11 @@ public:
     // The describer's words; empty without one.
     QString description() const;
 
+    // Moves the point as a drag to `proposed` would: kept inside the parent, through the
+    // placement, landing where it says. For a position reached otherwise than by the
+    // mouse, such as one typed as coordinates.
+    void proposePosition(const QPointF& proposed);
+
     QSize sizeHint() const override;
 
 Q_SIGNALS:

@@ -161,18 +161,19 @@ private Q_SLOTS:
 
     void cleanup() { form.reset(); }
 
-    // Tab goes down the column, into the diagram, to the toolbar and to the information
-    // button, and round again; the readouts are not stops, a screen reader reads them.
+    // Tab goes down the column through the fields that take P's and Q's coordinates in S,
+    // into the diagram, to the toolbar and to the information button, and round again; the
+    // other readouts are not stops, a screen reader reads them.
     void tabOrder()
     {
         OpenWithKeysAndTabTo("TrackBar3");
         QStringList visited{FocusName()};
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 9; ++i) {
             Press(Qt::Key_Tab);
             visited << FocusName();
         }
-        QCOMPARE(visited, Texts({"TrackBar3", "SP1", "SP3", "SpeedButton5", "SpeedButton1StandIn",
-                                 "SpeedButton2"}));
+        QCOMPARE(visited, Texts({"TrackBar3", "Edit6", "Edit5", "Edit36", "Edit35", "SP1", "SP3",
+                                 "SpeedButton5", "SpeedButton1StandIn", "SpeedButton2"}));
         Press(Qt::Key_Tab);
         QCOMPARE(FocusName(), QStringLiteral("TrackBar3"));
         Press(QKeyCombination(Qt::ShiftModifier, Qt::Key_Backtab));
@@ -183,7 +184,7 @@ private Q_SLOTS:
     {
         OpenWithKeysAndTabTo("TrackBar3");
         QVERIFY(!RingAround("SP1"));
-        Press(Qt::Key_Tab);
+        Press(Qt::Key_Tab, 5);
         QCOMPARE(FocusName(), QStringLiteral("SP1"));
         QVERIFY(RingAround("SP1"));
         QVERIFY(!RingAround("SP3"));
@@ -271,8 +272,10 @@ private Q_SLOTS:
         QCOMPARE(Accessible(Find<QLabel>("Label113"))->text(QAccessible::Value),
                  QStringLiteral("Light-like"));
 
-        Press(QKeyCombination(Qt::ShiftModifier, Qt::Key_Backtab));
+        // Back past the fields of Q and P, which passing through leaves as they are.
+        Press(QKeyCombination(Qt::ShiftModifier, Qt::Key_Backtab), 5);
         QCOMPARE(FocusName(), QStringLiteral("TrackBar3"));
+        QCOMPARE(Shown("Label113"), QStringLiteral("Light-like"));
         Press(Qt::Key_Right);
         QCOMPARE(Shown("Edit4"), QStringLiteral(" v = 0.21 c"));
         Press(Qt::Key_PageUp);
@@ -287,7 +290,7 @@ private Q_SLOTS:
         QCOMPARE(Shown("Edit31"), QStringLiteral("0.00"));
 
         // The matrices button works from the keyboard too.
-        Press(Qt::Key_Tab, 3);
+        Press(Qt::Key_Tab, 7);
         QCOMPARE(FocusName(), QStringLiteral("SpeedButton5"));
         Press(Qt::Key_Space);
         QVERIFY(Find<QWidget>("GroupBox3")->isHidden());

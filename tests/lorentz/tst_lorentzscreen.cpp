@@ -9,11 +9,13 @@
 #include "tests/support/DocumentSink.h"
 #include "toolkit/OpenDocument.h"
 #include "toolkit/PlotGrid.h"
+#include "toolkit/ScreenText.h"
 #include "toolkit/SelectionPoint.h"
 #include "toolkit/SimulationFrame.h"
 #include "toolkit/StringGrid.h"
 #include "toolkit/TrackBar.h"
 
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QGroupBox>
 #include <QImage>
@@ -135,6 +137,39 @@ private:
     static QColor PixelAt(const QImage& screen, const QPoint& windowPoint)
     {
         return screen.pixelColor((QPointF(windowPoint) * screen.devicePixelRatio()).toPoint());
+    }
+
+    // Types into a field as a user does: a click into it, everything selected and deleted,
+    // the text, then the key that ends the entry (none leaves it pending).
+    void Type(const char* name, const QString& text, int ending = Qt::Key_Return)
+    {
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        auto* field = Find<ReadoutEdit>(name);
+        QTest::mouseClick(field, Qt::LeftButton);
+        QVERIFY(field->hasFocus());
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, text);
+        if (ending != 0)
+            QTest::keyClick(field, static_cast<Qt::Key>(ending));
+    }
+
+    // The field's mark, tool tip and accessible description all tell the same problem,
+    // or none.
+    void VerifyProblem(const char* name, const QString& problem) const
+    {
+        auto* field = Find<ReadoutEdit>(name);
+        QCOMPARE(field->isRejected(), !problem.isEmpty());
+        QCOMPARE(field->toolTip(), problem);
+        QCOMPARE(field->accessibleDescription(), problem);
+        QCOMPARE(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description),
+                 problem);
+    }
+
+    QPointF PixelOf(const QString& ct, const QString& x) const
+    {
+        return Origin() + QPointF(x.toDouble() * 100, -ct.toDouble() * 100);
     }
 
     // Whether the screen shows crimson close to a pixel of the plot.
@@ -418,6 +453,168 @@ private Q_SLOTS:
         VerifyAt(At("SP1"), QPointF(356.5, At("SP1").y()));
         Drag("SP1", Origin() + QPointF(-37.5, -99.5));
         QCOMPARE(Shown("Edit5"), QStringLiteral("-0.38"));
+    }
+
+    // Typed coordinates of P (ct 1, x -2) and Q (ct 2, x -1), ended with Enter or Tab: a
+    // number moves the event as a drag there would; anything else leaves it in place and
+    // the field says why.
+    void typedCoordinates_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("ending");
+        QTest::addColumn<QString>("ct");
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("fieldText");
+        QTest::addColumn<QString>("problem");
+        const auto row = [](const char* name, const char* field, const char* typed, int ending,
+                            const char* ct, const char* x, const char* fieldText,
+                            const char* problem) {
+            QTest::newRow(name) << QString::fromLatin1(field) << QString::fromUtf8(typed) << ending
+                                << QString::fromLatin1(ct) << QString::fromLatin1(x)
+                                << QString::fromUtf8(fieldText) << QString::fromUtf8(problem);
+        };
+        const int enter = Qt::Key_Return;
+        const int tab = Qt::Key_Tab;
+        row("whole number", "Edit5", "3", enter, "1.00", "3.00", "3.00", "");
+        row("negative", "Edit5", "-1.07", enter, "1.00", "-1.07", "-1.07", "");
+        row("decimal comma", "Edit6", "1,5", tab, "1.50", "-2.00", "1.50", "");
+        row("rounded to hundredths", "Edit6", " 0.504 ", enter, "0.50", "-2.00", "0.50", "");
+        row("snaps onto the ct axis", "Edit5", "0.04", enter, "1.00", "0.00", "0.00", "");
+        row("snaps onto the light line", "Edit6", "1.95", tab, "2.00", "-2.00", "2.00", "");
+        row("Q moves, P stays", "Edit36", "0,5", enter, "0.50", "-1.00", "0.50", "");
+        row("not a number", "Edit5", "abc", enter, "1.00", "-2.00", "abc",
+            "“abc” is not a number.");
+        row("empty", "Edit5", "", enter, "1.00", "-2.00", "",
+            "A number is needed: type a value of x, or press Escape.");
+        row("too large", "Edit6", "1e400", tab, "1.00", "-2.00", "1e400",
+            "“1e400” is too large to be a coordinate.");
+        row("nan", "Edit5", "nan", enter, "1.00", "-2.00", "nan", "“nan” is not a finite number.");
+        row("above the plot", "Edit6", "3.5", enter, "1.00", "-2.00", "3.5",
+            "3.5 lies outside the diagram, which shows ct from -3.44 to 3.44.");
+        row("left of the plot", "Edit35", "-4", tab, "2.00", "-1.00", "-4",
+            "-4 lies outside the diagram, which shows x from -3.44 to 3.44.");
+    }
+
+    void typedCoordinates()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(int, ending);
+        QFETCH(QString, ct);
+        QFETCH(QString, x);
+        QFETCH(QString, fieldText);
+        QFETCH(QString, problem);
+        const bool isP = field == QLatin1String("Edit6") || field == QLatin1String("Edit5");
+        const QByteArray name = field.toLatin1();
+        Type(name.constData(), typed, ending);
+
+        QCOMPARE(Shown(name.constData()), fieldText);
+        VerifyProblem(name.constData(), problem);
+        const char* ctField = isP ? "Edit6" : "Edit36";
+        const char* xField = isP ? "Edit5" : "Edit35";
+        if (field != QLatin1String(ctField))
+            QCOMPARE(Shown(ctField), ct);
+        if (field != QLatin1String(xField))
+            QCOMPARE(Shown(xField), x);
+        const spacetime::SpacetimeEvent& event =
+            isP ? Lorentz()->state().eventP : Lorentz()->state().eventQ;
+        QCOMPARE(event.ct, ct.toDouble());
+        QCOMPARE(event.x, x.toDouble());
+        const char* marker = isP ? "SP1" : "SP3";
+        VerifyAt(At(marker), PixelOf(ct, x));
+        QVERIFY(Find<SelectionPoint>(marker)->description().startsWith(
+            QStringLiteral("ct = %1, x = %2 in S;").arg(ct, x)));
+        // The other event stays where it was.
+        QCOMPARE(Shown(isP ? "Edit36" : "Edit6"),
+                 isP ? QStringLiteral("2.00") : QStringLiteral("1.00"));
+        QCOMPARE(Shown(isP ? "Edit35" : "Edit5"),
+                 isP ? QStringLiteral("-1.00") : QStringLiteral("-2.00"));
+    }
+
+    // Escape puts back the event's value, whether the entry was pending or refused, and the
+    // focus leaving afterwards moves nothing.
+    void escapeRestores_data()
+    {
+        QTest::addColumn<int>("ending");
+        QTest::newRow("pending entry") << 0;
+        QTest::newRow("refused entry") << int(Qt::Key_Return);
+    }
+
+    void escapeRestores()
+    {
+        QFETCH(int, ending);
+        Type("Edit5", QStringLiteral("2.5x"), ending);
+        QCOMPARE(Find<ReadoutEdit>("Edit5")->isRejected(), ending != 0);
+        QTest::keyClick(Find<ReadoutEdit>("Edit5"), Qt::Key_Escape);
+        QCOMPARE(Shown("Edit5"), QStringLiteral("-2.00"));
+        VerifyProblem("Edit5", QString());
+        QTest::keyClick(Find<ReadoutEdit>("Edit5"), Qt::Key_Tab);
+        QVERIFY(!Find<ReadoutEdit>("Edit5")->hasFocus());
+        QCOMPARE(Lorentz()->state().eventP.x, -2.0);
+        VerifyAt(At("SP1"), QPointF(144, 244));
+    }
+
+    // Typing the coordinates one after the other lands P on the very pixel, and gives the
+    // very readouts, that a drag to the same place gives.
+    void typedLandsWhereDragLands_data()
+    {
+        QTest::addColumn<QString>("ct");
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QPointF>("offset");
+        QTest::newRow("plain") << "0.5"
+                               << "1.07" << QPointF(107, -50);
+        QTest::newRow("onto the ct axis") << "0.5"
+                                          << "0.04" << QPointF(4, -50);
+        QTest::newRow("onto the light line") << "-1"
+                                             << "1.03" << QPointF(103, 100);
+    }
+
+    void typedLandsWhereDragLands()
+    {
+        QFETCH(QString, ct);
+        QFETCH(QString, x);
+        QFETCH(QPointF, offset);
+        Type("Edit6", ct);
+        Type("Edit5", x);
+        const QPointF typed = At("SP1");
+        const QStringList typedTexts = {Shown("Edit6"), Shown("Edit5"), Shown("Edit30")};
+
+        Drag("SP1", Origin() + QPointF(-150, 150));
+        QVERIFY(At("SP1") != typed);
+        Drag("SP1", Origin() + offset);
+        QCOMPARE(At("SP1"), typed);
+        QCOMPARE(QStringList({Shown("Edit6"), Shown("Edit5"), Shown("Edit30")}), typedTexts);
+    }
+
+    // A drag writes the event's value over a refused entry and clears its mark.
+    void dragClearsARefusedEntry()
+    {
+        Type("Edit5", QStringLiteral("abc"));
+        VerifyProblem("Edit5", QStringLiteral("“abc” is not a number."));
+        Drag("SP1", Origin() + QPointF(50, -150));
+        QCOMPARE(Shown("Edit5"), QStringLiteral("0.50"));
+        VerifyProblem("Edit5", QString());
+    }
+
+    // A field nobody types into looks and behaves as the readout it was: passing through it
+    // moves nothing, and out of focus it shows the disabled readouts' very pixels.
+    void visitedFieldChangesNothing()
+    {
+        auto* field = Find<ReadoutEdit>("Edit5");
+        const QImage before = field->grab().toImage();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTest::mouseClick(field, Qt::LeftButton);
+        QVERIFY(field->hasFocus());
+        QTest::keyClick(field, Qt::Key_Return);
+        QTest::keyClick(field, Qt::Key_Tab);
+        QVERIFY(!field->hasFocus());
+        QCOMPARE(Shown("Edit5"), QStringLiteral("-2.00"));
+        VerifyAt(At("SP1"), QPointF(144, 244));
+        QCOMPARE(field->grab().toImage(), before);
+        field->setTypable(false);
+        QCOMPARE(field->grab().toImage(), before);
     }
 
     void diagramGeometry_data()

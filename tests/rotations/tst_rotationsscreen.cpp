@@ -11,6 +11,7 @@
 #include "tests/support/DocumentSink.h"
 #include "toolkit/OpenDocument.h"
 #include "toolkit/PlotGrid.h"
+#include "toolkit/ScreenText.h"
 #include "toolkit/SelectionPoint.h"
 #include "toolkit/SimulationFrame.h"
 #include "toolkit/StringGrid.h"
@@ -102,6 +103,22 @@ private:
     }
 
     QPointF PlotPixelOf(double ct, double x) const { return Origin() + QPointF(x, -ct) * 100.0; }
+
+    // Types into a field as a user does: a click into it, everything selected and deleted,
+    // the text, then the key that ends the entry (none leaves it pending).
+    void Type(const char* name, const QString& text, int ending = Qt::Key_Return)
+    {
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        auto* field = Find<ReadoutEdit>(name);
+        QTest::mouseClick(field, Qt::LeftButton);
+        QVERIFY(field->hasFocus());
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, text);
+        if (ending != 0)
+            QTest::keyClick(field, static_cast<Qt::Key>(ending));
+    }
 
     static QColor TextColour(const QLineEdit* edit)
     {
@@ -291,6 +308,92 @@ private Q_SLOTS:
         QCOMPARE(Shown("eventXPrimeText"), QStringLiteral("0.61"));
     }
 
+    // Typed coordinates of E (ct 1.5, x 0.5), ended with Enter or Tab, go through the same
+    // rule as a drag; anything but a number inside the plot leaves E in place and the field
+    // says why.
+    void typedCoordinates_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("ending");
+        QTest::addColumn<QString>("ct");
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("interval");
+        QTest::addColumn<QString>("problem");
+        const auto row = [](const char* name, const char* field, const char* typed, int ending,
+                            const char* ct, const char* x, const char* interval,
+                            const char* problem) {
+            QTest::newRow(name) << QString::fromLatin1(field) << QString::fromUtf8(typed) << ending
+                                << QString::fromLatin1(ct) << QString::fromLatin1(x)
+                                << QString::fromLatin1(interval) << QString::fromUtf8(problem);
+        };
+        const int enter = Qt::Key_Return;
+        const int tab = Qt::Key_Tab;
+        row("whole number", "eventXText", "3", enter, "1.50", "3.00", "6.75", "");
+        row("negative", "eventXText", "-1.07", tab, "1.50", "-1.07", "-1.11", "");
+        row("decimal comma", "eventCtText", "2,5", enter, "2.50", "0.50", "-6.00", "");
+        row("snaps onto the ct axis", "eventXText", "0.04", enter, "1.50", "0.00", "-2.25", "");
+        row("not a number", "eventCtText", "abc", enter, "1.50", "0.50", "-2.00",
+            "“abc” is not a number.");
+        row("empty", "eventXText", "", tab, "1.50", "0.50", "-2.00",
+            "A number is needed: type a value of x, or press Escape.");
+        row("too large", "eventXText", "1e400", enter, "1.50", "0.50", "-2.00",
+            "“1e400” is too large to be a coordinate.");
+        row("nan", "eventCtText", "nan", enter, "1.50", "0.50", "-2.00",
+            "“nan” is not a finite number.");
+        row("below the plot", "eventCtText", "-3.5", enter, "1.50", "0.50", "-2.00",
+            "-3.5 lies outside the diagram, which shows ct from -3.44 to 3.44.");
+    }
+
+    void typedCoordinates()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(int, ending);
+        QFETCH(QString, ct);
+        QFETCH(QString, x);
+        QFETCH(QString, interval);
+        QFETCH(QString, problem);
+        const QByteArray name = field.toLatin1();
+        Type(name.constData(), typed, ending);
+
+        auto* edit = Find<ReadoutEdit>(name.constData());
+        QCOMPARE(edit->isRejected(), !problem.isEmpty());
+        QCOMPARE(edit->toolTip(), problem);
+        QCOMPARE(edit->accessibleDescription(), problem);
+        QCOMPARE(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Description),
+                 problem);
+        if (problem.isEmpty()) {
+            QCOMPARE(Shown("eventCtText"), ct);
+            QCOMPARE(Shown("eventXText"), x);
+        } else {
+            QCOMPARE(edit->text(), typed);
+        }
+        QCOMPARE(Rotations()->state().eventE.ct, ct.toDouble());
+        QCOMPARE(Rotations()->state().eventE.x, x.toDouble());
+        QCOMPARE(At("eventE"), PlotPixelOf(ct.toDouble(), x.toDouble()));
+        QCOMPARE(Shown("intervalText"), interval);
+        QVERIFY(Find<SelectionPoint>("eventE")->description().startsWith(
+            QStringLiteral("ct = %1, x = %2 in S;").arg(ct, x)));
+    }
+
+    // A value being typed outlives a new rapidity, which changes only what S' and S'' see,
+    // and is taken afterwards; Escape then puts back nothing but E's own value.
+    void pendingEntryOutlivesTheSliders()
+    {
+        Type("eventXText", QStringLiteral("2"), 0);
+        Find<TrackBar>("rapiditySlider")->setValue(1.0);
+        QCOMPARE(Shown("eventXText"), QStringLiteral("2"));
+        QTest::keyClick(Find<ReadoutEdit>("eventXText"), Qt::Key_Return);
+        QCOMPARE(Shown("eventXText"), QStringLiteral("2.00"));
+        QCOMPARE(Rotations()->state().eventE.x, 2.0);
+
+        Type("eventCtText", QStringLiteral("x"), 0);
+        QTest::keyClick(Find<ReadoutEdit>("eventCtText"), Qt::Key_Escape);
+        QCOMPARE(Shown("eventCtText"), QStringLiteral("1.50"));
+        QVERIFY(!Find<ReadoutEdit>("eventCtText")->isRejected());
+    }
+
     // The keys move E a hundredth at a time through the same rule: 0.07 from the ct axis
     // it stays, one press closer it lands on the axis.
     void keysSnapThroughTheSharedRule()
@@ -369,14 +472,15 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         Find<TrackBar>("rapiditySlider")->setFocus(Qt::TabFocusReason);
         QStringList order;
-        for (int step = 0; step < 4; ++step) {
+        for (int step = 0; step < 6; ++step) {
             order << QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         QCOMPARE(
             order,
             (QStringList{QStringLiteral("rapiditySlider"), QStringLiteral("secondRapiditySlider"),
-                         QStringLiteral("secondFrameCheck"), QStringLiteral("eventE")}));
+                         QStringLiteral("secondFrameCheck"), QStringLiteral("eventCtText"),
+                         QStringLiteral("eventXText"), QStringLiteral("eventE")}));
     }
 
     void theoryDocument()
