@@ -6,6 +6,7 @@
 // while playing.
 #include "app/MainWindow.h"
 #include "tests/support/DocumentSink.h"
+#include "toolkit/SelectionPoint.h"
 #include "toolkit/SimulationFrame.h"
 
 #include <QAbstractButton>
@@ -218,6 +219,10 @@ private:
     {
         QStringList shown;
         for (QLineEdit* edit : frame->findChildren<QLineEdit*>()) {
+            // A field holding what the user typed, pending or refused, shows the user's
+            // text rather than a readout.
+            if (edit->isModified())
+                continue;
             if (edit->text().isEmpty())
                 return QStringLiteral("empty readout %1").arg(edit->objectName());
             shown << edit->text();
@@ -244,15 +249,41 @@ private:
         return MomentumViolation(frame);
     }
 
+    // Where an event's marker says it stands, "ct = 1.00, x = -2.00 in S; ...", on the grid
+    // even while its fields hold typing.
+    static QString MarkerViolation(SimulationFrame* frame, const char* name)
+    {
+        static const QRegularExpression inS(
+            QStringLiteral("^ct = (-?\\d+\\.\\d+), x = (-?\\d+\\.\\d+) in S;"));
+        auto* marker = frame->findChild<SelectionPoint*>(QLatin1String(name));
+        const QString said = marker ? marker->description() : QString();
+        const QRegularExpressionMatch match = inS.match(said);
+        if (!match.hasMatch() || !OnHundredthsGrid(match.captured(1).toDouble()) ||
+            !OnHundredthsGrid(match.captured(2).toDouble()))
+            return QStringLiteral("event %1 off the grid: %2").arg(QLatin1String(name), said);
+        return {};
+    }
+
+    static QString EventFieldViolation(SimulationFrame* frame, const char* name)
+    {
+        auto* edit = frame->findChild<QLineEdit*>(QLatin1String(name));
+        double value = 0;
+        if (edit && edit->isModified())
+            return {};
+        if (!edit || !LeadingNumber(edit->text(), &value) || !OnHundredthsGrid(value))
+            return QStringLiteral("event coordinate %1 off the grid: %2")
+                .arg(QLatin1String(name), edit ? edit->text() : QString());
+        return {};
+    }
+
     static QString LorentzViolation(SimulationFrame* frame)
     {
-        for (const char* name : {"Edit6", "Edit5", "Edit36", "Edit35"}) {
-            auto* edit = frame->findChild<QLineEdit*>(QLatin1String(name));
-            double value = 0;
-            if (!edit || !LeadingNumber(edit->text(), &value) || !OnHundredthsGrid(value))
-                return QStringLiteral("event coordinate %1 off the grid: %2")
-                    .arg(QLatin1String(name), edit ? edit->text() : QString());
-        }
+        for (const char* name : {"Edit6", "Edit5", "Edit36", "Edit35"})
+            if (const QString violation = EventFieldViolation(frame, name); !violation.isEmpty())
+                return violation;
+        for (const char* name : {"SP1", "SP3"})
+            if (const QString violation = MarkerViolation(frame, name); !violation.isEmpty())
+                return violation;
         auto* velocity = frame->findChild<QLineEdit*>(QStringLiteral("Edit4"));
         double beta = 0;
         if (!velocity || !LeadingNumber(velocity->text(), &beta) || !OnHundredthsGrid(beta) ||
@@ -307,13 +338,11 @@ private:
 
     static QString RotationsViolation(SimulationFrame* frame)
     {
-        for (const char* name : {"eventCtText", "eventXText"}) {
-            auto* edit = frame->findChild<QLineEdit*>(QLatin1String(name));
-            double value = 0;
-            if (!edit || !LeadingNumber(edit->text(), &value) || !OnHundredthsGrid(value))
-                return QStringLiteral("event coordinate %1 off the grid: %2")
-                    .arg(QLatin1String(name), edit ? edit->text() : QString());
-        }
+        for (const char* name : {"eventCtText", "eventXText"})
+            if (const QString violation = EventFieldViolation(frame, name); !violation.isEmpty())
+                return violation;
+        if (const QString violation = MarkerViolation(frame, "eventE"); !violation.isEmpty())
+            return violation;
         for (const char* name : {"rapidityText", "secondRapidityText"}) {
             auto* edit = frame->findChild<QLineEdit*>(QLatin1String(name));
             double phi = 0;
