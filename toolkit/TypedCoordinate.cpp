@@ -14,6 +14,10 @@ namespace
 
 using Extended = long double;
 
+// The edges of the plot are worked out in extended precision: the double nearest a typed
+// "3.44" can lie a hair beyond an edge at 3.44, and an edge at 2.6 can come out as 2.5999...
+constexpr Extended kHair = 1e-9L;
+
 QString Text(const std::string& text)
 {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -24,9 +28,6 @@ QString Text(const std::string& text)
 QString Edge(Extended value, bool lowest)
 {
     const Extended hundredths = value * 100;
-    // A hair's width of tolerance keeps 2.6 from reading as 2.59 when the edge was
-    // computed as 2.5999...
-    constexpr Extended kHair = 1e-9L;
     const Extended inward = lowest ? std::ceil(hundredths - kHair) : std::floor(hundredths + kHair);
     return Text(FormatFixed(inward / 100, 5, 2));
 }
@@ -88,21 +89,22 @@ void TypedCoordinate::take()
     case TypedNumberProblem::None:
         break;
     case TypedNumberProblem::Empty:
-        refuse(tr("A number is needed: type a value of %1, or press Escape.").arg(name_));
+        refuse(
+            QStringLiteral("A number is needed: type a value of %1, or press Escape.").arg(name_));
         return;
     case TypedNumberProblem::NotANumber:
-        refuse(tr("“%1” is not a number.").arg(typed));
+        refuse(QStringLiteral("“%1” is not a number.").arg(typed));
         return;
     case TypedNumberProblem::NotFinite:
-        refuse(tr("“%1” is not a finite number.").arg(typed));
+        refuse(QStringLiteral("“%1” is not a finite number.").arg(typed));
         return;
     case TypedNumberProblem::TooLarge:
-        refuse(tr("“%1” is too large to be a coordinate.").arg(typed));
+        refuse(QStringLiteral("“%1” is too large to be a coordinate.").arg(typed));
         return;
     }
     const Span span = hooks_.span();
-    if (Extended(read.value) < span.lowest || Extended(read.value) > span.highest) {
-        refuse(tr("%1 lies outside the diagram, which shows %2 from %3 to %4.")
+    if (Extended(read.value) < span.lowest - kHair || Extended(read.value) > span.highest + kHair) {
+        refuse(QStringLiteral("%1 lies outside the diagram, which shows %2 from %3 to %4.")
                    .arg(typed, name_, Edge(span.lowest, true), Edge(span.highest, false)));
         return;
     }

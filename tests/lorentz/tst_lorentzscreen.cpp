@@ -480,6 +480,7 @@ private Q_SLOTS:
         row("negative", "Edit5", "-1.07", enter, "1.00", "-1.07", "-1.07", "");
         row("decimal comma", "Edit6", "1,5", tab, "1.50", "-2.00", "1.50", "");
         row("rounded to hundredths", "Edit6", " 0.504 ", enter, "0.50", "-2.00", "0.50", "");
+        row("on the plot's edge", "Edit5", "3.44", enter, "1.00", "3.44", "3.44", "");
         row("snaps onto the ct axis", "Edit5", "0.04", enter, "1.00", "0.00", "0.00", "");
         row("snaps onto the light line", "Edit6", "1.95", tab, "2.00", "-2.00", "2.00", "");
         row("Q moves, P stays", "Edit36", "0,5", enter, "0.50", "-1.00", "0.50", "");
