@@ -147,35 +147,23 @@ LorentzScreen::~LorentzScreen()
 
 void LorentzScreen::makeEventsTypable()
 {
-    // What the diagram shows of each S axis, edge to edge, as a drag could reach it.
-    const auto spanOf = [this](Coordinate coordinate) {
-        const auto F = static_cast<Extended>(static_cast<float>(plot->frequency()));
-        const QPointF O = originMarker->position();
-        if (coordinate == Coordinate::X)
-            return TypedCoordinate::Span{-Extended(O.x()) / F,
-                                         (plot->width() - Extended(O.x())) / F};
-        return TypedCoordinate::Span{-(plot->height() - Extended(O.y())) / F, Extended(O.y()) / F};
-    };
+    using Axis = TypedCoordinate::Axis;
     const struct {
-        EventName name;
-        Coordinate coordinate;
         QLineEdit* field;
-        double SpacetimeEvent::*value;
+        Axis axis;
+        SelectionPoint* marker;
+        const SpacetimeEvent* event;
     } fields[] = {
-        {EventName::P, Coordinate::Ct, eventP.ct, &SpacetimeEvent::ct},
-        {EventName::P, Coordinate::X, eventP.x, &SpacetimeEvent::x},
-        {EventName::Q, Coordinate::Ct, eventQ.ct, &SpacetimeEvent::ct},
-        {EventName::Q, Coordinate::X, eventQ.x, &SpacetimeEvent::x},
+        {eventP.ct, Axis::Ct, markerP, &state_.eventP},
+        {eventP.x, Axis::X, markerP, &state_.eventP},
+        {eventQ.ct, Axis::Ct, markerQ, &state_.eventQ},
+        {eventQ.x, Axis::X, markerQ, &state_.eventQ},
     };
     for (std::size_t i = 0; i < std::size(fields); ++i) {
-        const auto& entry = fields[i];
-        const SpacetimeEvent& event = entry.name == EventName::P ? state_.eventP : state_.eventQ;
+        const auto& [field, axis, marker, event] = fields[i];
         typedCoordinates[i] = new TypedCoordinate(
-            qobject_cast<ReadoutEdit*>(entry.field),
-            entry.coordinate == Coordinate::X ? QStringLiteral("x") : QStringLiteral("ct"),
-            {[spanOf, entry] { return spanOf(entry.coordinate); },
-             [this, entry](double value) { moveEventTo(entry.name, entry.coordinate, value); },
-             [&event, entry] { return Fixed(event.*entry.value); }});
+            qobject_cast<ReadoutEdit*>(field), axis, plot, originMarker, marker,
+            [event = event, axis = axis] { return Fixed(axis == Axis::X ? event->x : event->ct); });
     }
     // Tab goes from the slider through the fields of P and Q to their markers.
     setTabOrder(velocitySlider, eventP.ct);
@@ -294,21 +282,6 @@ QPointF LorentzScreen::placeEvent(EventName name, const QPointF& proposed)
     shown.ct->setText(Fixed(event.ct));
     updateDiagram();
     return ToPointF(placed.pixel);
-}
-
-// A typed coordinate is the drag of the event's marker to where that coordinate lies, the
-// other one kept, so it is rounded and snapped as a drag there would be.
-void LorentzScreen::moveEventTo(EventName name, Coordinate coordinate, double value)
-{
-    SelectionPoint* marker = name == EventName::P ? markerP : markerQ;
-    const auto F = static_cast<Extended>(static_cast<float>(plot->frequency()));
-    const QPointF O = originMarker->position();
-    QPointF proposed = marker->position();
-    if (coordinate == Coordinate::X)
-        proposed.setX(static_cast<double>(Extended(O.x()) + Extended(value) * F));
-    else
-        proposed.setY(static_cast<double>(Extended(O.y()) - Extended(value) * F));
-    marker->proposePosition(proposed);
 }
 
 void LorentzScreen::updateDiagram()

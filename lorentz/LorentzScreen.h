@@ -87,14 +87,10 @@ private:
         PlotLabel* ctPrime2Name = nullptr;
     };
 
-    // The two coordinates of an event in S, as typed into its fields.
-    enum class Coordinate { Ct, X };
-
     void createDiagramLabels();
     void makeEventsTypable();
     void showStartState();
     QPointF placeEvent(EventName name, const QPointF& proposed);
-    void moveEventTo(EventName name, Coordinate coordinate, double value);
     void updateDiagram();
     QString eventInWords(EventName name) const;
     QString diagramInWords() const;

@@ -207,30 +207,19 @@ RotationsScreen::~RotationsScreen()
 
 void RotationsScreen::makeEventTypable()
 {
-    // What the diagram shows of each S axis, edge to edge, as a drag could reach it.
-    const auto spanOf = [this](Coordinate coordinate) {
-        const auto F = static_cast<Extended>(static_cast<float>(plot->frequency()));
-        const QPointF O = originMarker->position();
-        if (coordinate == Coordinate::X)
-            return TypedCoordinate::Span{-Extended(O.x()) / F,
-                                         (plot->width() - Extended(O.x())) / F};
-        return TypedCoordinate::Span{-(plot->height() - Extended(O.y())) / F, Extended(O.y()) / F};
-    };
-    const std::pair<Coordinate, QLineEdit*> fields[] = {
-        {Coordinate::Ct, eventTexts.ct},
-        {Coordinate::X, eventTexts.x},
+    using Axis = TypedCoordinate::Axis;
+    const std::pair<QLineEdit*, Axis> fields[] = {
+        {eventTexts.ct, Axis::Ct},
+        {eventTexts.x, Axis::X},
     };
     for (std::size_t i = 0; i < std::size(fields); ++i) {
-        const Coordinate coordinate = fields[i].first;
-        typedCoordinates[i] = new TypedCoordinate(
-            qobject_cast<ReadoutEdit*>(fields[i].second),
-            coordinate == Coordinate::X ? QStringLiteral("x") : QStringLiteral("ct"),
-            {[spanOf, coordinate] { return spanOf(coordinate); },
-             [this, coordinate](double value) { moveEventTo(coordinate, value); },
-             [this, coordinate] {
-                 const EventTexts texts = EventReadouts(state_);
-                 return Text(coordinate == Coordinate::X ? texts.x : texts.ct);
-             }});
+        const auto [field, axis] = fields[i];
+        typedCoordinates[i] =
+            new TypedCoordinate(qobject_cast<ReadoutEdit*>(field), axis, plot, originMarker,
+                                markerE, [this, axis = axis] {
+                                    const EventTexts texts = EventReadouts(state_);
+                                    return Text(axis == Axis::X ? texts.x : texts.ct);
+                                });
     }
     // Tab goes down the column through E's fields to its marker.
     setTabOrder(secondFrameCheck, eventTexts.ct);
@@ -401,20 +390,6 @@ QPointF RotationsScreen::placeEvent(const QPointF& proposed)
     showEventReadouts();
     updateDiagram();
     return ToPointF(placed.pixel);
-}
-
-// A typed coordinate is the drag of E's marker to where that coordinate lies, the other
-// one kept, so it is rounded and snapped as a drag there would be.
-void RotationsScreen::moveEventTo(Coordinate coordinate, double value)
-{
-    const auto F = static_cast<Extended>(static_cast<float>(plot->frequency()));
-    const QPointF O = originMarker->position();
-    QPointF proposed = markerE->position();
-    if (coordinate == Coordinate::X)
-        proposed.setX(static_cast<double>(Extended(O.x()) + Extended(value) * F));
-    else
-        proposed.setY(static_cast<double>(Extended(O.y()) - Extended(value) * F));
-    markerE->proposePosition(proposed);
 }
 
 void RotationsScreen::showEventReadouts(bool inMovingFrames)
@@ -620,9 +595,9 @@ void RotationsScreen::drawDiagram(QPainter* canvas, const QRectF& bounds)
 }
 
 // The words a screen reader gives for the diagram are the texts the screen shows beside
-// it, so a listener and a reader of the readouts always meet the same numbers.
-// E's S coordinates are said as their fields show them when nobody types there; a text
-// being typed, or refused, is not where E is.
+// it, so a listener and a reader of the readouts always meet the same numbers. E's own
+// coordinates are said as their fields show them when nobody types there: a text being
+// typed, or refused, is not where E is.
 QString RotationsScreen::eventInWords() const
 {
     const EventTexts texts = EventReadouts(state_);

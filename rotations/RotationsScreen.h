@@ -100,14 +100,10 @@ private:
         std::array<PlotLabel*, 3> spacelikeHyperbolae{};
     };
 
-    // The two coordinates of E in S, as typed into its fields.
-    enum class Coordinate { Ct, X };
-
     void createDiagramLabels();
     void makeEventTypable();
     void showStartState();
     QPointF placeEvent(const QPointF& proposed);
-    void moveEventTo(Coordinate coordinate, double value);
     // All of E's readouts, or with `inMovingFrames` only those a new rapidity changes, so a
     // value being typed into E's own fields is not written over.
     void showEventReadouts(bool inMovingFrames = false);

@@ -2,7 +2,9 @@
 
 #include "common/DisplayFormats.h"
 #include "common/TypedNumber.h"
+#include "toolkit/PlotGrid.h"
 #include "toolkit/ScreenText.h"
+#include "toolkit/SelectionPoint.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -34,9 +36,11 @@ QString Edge(Extended value, bool lowest)
 
 } // namespace
 
-TypedCoordinate::TypedCoordinate(ReadoutEdit* field, const QString& name, Hooks hooks)
-    : QObject(field), field_(field), name_(name), hooks_(std::move(hooks)),
-      ownToolTip_(field->toolTip()), ownDescription_(field->accessibleDescription())
+TypedCoordinate::TypedCoordinate(ReadoutEdit* field, Axis axis, PlotGrid* plot,
+                                 const SelectionPoint* origin, SelectionPoint* marker, Shown shown)
+    : QObject(field), field_(field), axis_(axis), plot_(plot), origin_(origin), marker_(marker),
+      shown_(std::move(shown)), ownToolTip_(field->toolTip()),
+      ownDescription_(field->accessibleDescription())
 {
     field_->setTypable(true);
     field_->installEventFilter(this);
@@ -47,7 +51,10 @@ void TypedCoordinate::detach()
 {
     field_->removeEventFilter(this);
     disconnect(field_, nullptr, this, nullptr);
-    hooks_ = {};
+    shown_ = {};
+    plot_ = nullptr;
+    origin_ = nullptr;
+    marker_ = nullptr;
 }
 
 bool TypedCoordinate::eventFilter(QObject* watched, QEvent* event)
@@ -81,16 +88,17 @@ bool TypedCoordinate::eventFilter(QObject* watched, QEvent* event)
 
 void TypedCoordinate::take()
 {
-    if (!hooks_.move || !field_->isModified())
+    if (!marker_ || !field_->isModified())
         return;
     const QString typed = field_->text().trimmed();
     const TypedNumber read = ReadTypedNumber(typed.toStdString());
+    const QString name = axis_ == Axis::X ? QStringLiteral("x") : QStringLiteral("ct");
     switch (read.problem) {
     case TypedNumberProblem::None:
         break;
     case TypedNumberProblem::Empty:
         refuse(
-            QStringLiteral("A number is needed: type a value of %1, or press Escape.").arg(name_));
+            QStringLiteral("A number is needed: type a value of %1, or press Escape.").arg(name));
         return;
     case TypedNumberProblem::NotANumber:
         refuse(QStringLiteral("“%1” is not a number.").arg(typed));
@@ -102,23 +110,38 @@ void TypedCoordinate::take()
         refuse(QStringLiteral("“%1” is too large to be a coordinate.").arg(typed));
         return;
     }
-    const Span span = hooks_.span();
-    if (Extended(read.value) < span.lowest - kHair || Extended(read.value) > span.highest + kHair) {
+
+    // The frequency in the single precision the placement works in.
+    const auto F = static_cast<Extended>(static_cast<float>(plot_->frequency()));
+    const QPointF O = origin_->position();
+    // What the plot shows of the axis, edge to edge, as a drag could reach it.
+    const Extended lowest =
+        axis_ == Axis::X ? -Extended(O.x()) / F : -(plot_->height() - Extended(O.y())) / F;
+    const Extended highest =
+        axis_ == Axis::X ? (plot_->width() - Extended(O.x())) / F : Extended(O.y()) / F;
+    const Extended value = read.value;
+    if (value < lowest - kHair || value > highest + kHair) {
         refuse(QStringLiteral("%1 lies outside the diagram, which shows %2 from %3 to %4.")
-                   .arg(typed, name_, Edge(span.lowest, true), Edge(span.highest, false)));
+                   .arg(typed, name, Edge(lowest, true), Edge(highest, false)));
         return;
     }
-    hooks_.move(read.value);
-    // The move wrote the event's value into the field; written again, the field also
+
+    QPointF proposed = marker_->position();
+    if (axis_ == Axis::X)
+        proposed.setX(static_cast<double>(Extended(O.x()) + value * F));
+    else
+        proposed.setY(static_cast<double>(Extended(O.y()) - value * F));
+    marker_->proposePosition(proposed);
+    // The placement wrote the event's value into the field; written again, the field also
     // forgets the typing when the value did not change.
-    field_->setText(hooks_.shown());
+    field_->setText(shown_());
     clearMark();
 }
 
 void TypedCoordinate::restore()
 {
-    if (hooks_.shown)
-        field_->setText(hooks_.shown());
+    if (shown_)
+        field_->setText(shown_());
     clearMark();
 }
 
@@ -149,6 +172,6 @@ void TypedCoordinate::clearMark()
 // was put back, no longer carries a refused entry's mark.
 void TypedCoordinate::followShownText()
 {
-    if (field_->isRejected() && hooks_.shown && field_->text() == hooks_.shown())
+    if (field_->isRejected() && shown_ && field_->text() == shown_())
         clearMark();
 }

@@ -4,38 +4,33 @@
 #include <QString>
 #include <functional>
 
+class PlotGrid;
 class ReadoutEdit;
+class SelectionPoint;
 
 // Lets the readout of one coordinate of a diagram's event take a typed value. Enter or
-// leaving the field moves the event there, through whatever a drag goes through; Escape
-// puts back the value the event has. A text that is not a number, or a number outside what
-// the diagram shows, leaves the event where it is: the field is marked, and its tool tip
-// and accessible description say why, until a good entry, Escape or a drag clears them.
-// Nothing happens to a field nobody typed into.
+// leaving the field proposes the event's marker where that coordinate lies, the other one
+// kept, exactly as a drag there would, so the value goes through the marker's placement:
+// the same rounding and snapping. Escape puts back the value the event has. A text that
+// is not a number, or a number outside what the plot shows, leaves the event where it is:
+// the field is marked, and its tool tip and accessible description say why, until a good
+// entry, Escape or a drag clears them. Nothing happens to a field nobody typed into.
 class TypedCoordinate : public QObject
 {
     Q_OBJECT
 
 public:
-    // The values of the coordinate the diagram shows, edge to edge, at its current size.
-    struct Span {
-        long double lowest = 0;
-        long double highest = 0;
-    };
+    // The diagram's axes in its rest frame, ct upward and x to the right.
+    enum class Axis { Ct, X };
 
-    struct Hooks {
-        // What the diagram shows of this coordinate now.
-        std::function<Span()> span;
-        // Moves the event to the typed value, as a drag there would.
-        std::function<void(double value)> move;
-        // The text the field shows for the event as it stands.
-        std::function<QString()> shown;
-    };
+    // The text the field shows for the event as it stands.
+    using Shown = std::function<QString()>;
 
-    // `name` is the coordinate as the diagram names its axis ("ct", "x").
-    TypedCoordinate(ReadoutEdit* field, const QString& name, Hooks hooks);
+    // The marker and O are points of `plot`, whose frequency is its pixels per unit.
+    TypedCoordinate(ReadoutEdit* field, Axis axis, PlotGrid* plot, const SelectionPoint* origin,
+                    SelectionPoint* marker, Shown shown);
 
-    // Forgets the hooks, for a screen on its way out whose fields may still lose focus.
+    // Forgets the screen, for a screen on its way out whose fields may still lose focus.
     void detach();
 
     // Why the last entry was refused; empty when the field is not marked.
@@ -52,8 +47,11 @@ private:
     void followShownText();
 
     ReadoutEdit* field_;
-    QString name_;
-    Hooks hooks_;
+    Axis axis_;
+    PlotGrid* plot_;
+    const SelectionPoint* origin_;
+    SelectionPoint* marker_;
+    Shown shown_;
     QString problem_;
     // What the field said of itself before any entry was refused.
     QString ownToolTip_;
