@@ -348,6 +348,29 @@ private Q_SLOTS:
             QCOMPARE(value, shown->property("text").toString());
     }
 
+    // The fields of P and Q in S are editable texts a keyboard reaches; the coordinates in
+    // S' stay read-only readouts.
+    void editableFields_data()
+    {
+        QTest::addColumn<QString>("component");
+        QTest::addColumn<bool>("editable");
+        for (const char* field : {"Edit6", "Edit5", "Edit36", "Edit35"})
+            QTest::newRow(field) << QString::fromLatin1(field) << true;
+        for (const char* field : {"Edit2", "Edit1", "Edit40", "Edit39", "Edit30"})
+            QTest::newRow(field) << QString::fromLatin1(field) << false;
+    }
+
+    void editableFields()
+    {
+        QFETCH(QString, component);
+        QFETCH(bool, editable);
+        OpenWithKeysAndTabTo("TrackBar3");
+        QAccessibleInterface* accessible = Accessible(Component(component));
+        QCOMPARE(accessible->role(), QAccessible::EditableText);
+        QCOMPARE(accessible->state().readOnly, !editable);
+        QCOMPARE(accessible->state().focusable, editable);
+    }
+
     // The matrix cells read as the grid shows them, not as the numbers they hold.
     void matrixCells_data()
     {
