@@ -151,8 +151,9 @@ void TypedCoordinate::refuse(const QString& why)
     field_->setRejected(true);
     field_->setToolTip(why);
     field_->setAccessibleDescription(why);
-    // Shown at once, so the reason is seen without hovering over the field.
-    if (field_->isVisible())
+    // Shown at once to a user who pressed Enter and still looks at the field; one who
+    // moved on finds the mark, and the reason under the pointer.
+    if (field_->hasFocus() && field_->isVisible())
         QToolTip::showText(field_->mapToGlobal(QPoint(0, field_->height())), why, field_);
 }
 
@@ -160,12 +161,12 @@ void TypedCoordinate::clearMark()
 {
     if (!field_->isRejected())
         return;
+    if (QToolTip::isVisible() && QToolTip::text() == problem_)
+        QToolTip::hideText();
     problem_.clear();
     field_->setRejected(false);
     field_->setToolTip(ownToolTip_);
     field_->setAccessibleDescription(ownDescription_);
-    if (QToolTip::isVisible())
-        QToolTip::hideText();
 }
 
 // A field showing the event's value again, because the event was dragged or the entry
