@@ -588,14 +588,28 @@ private Q_SLOTS:
         QCOMPARE(QStringList({Shown("Edit6"), Shown("Edit5"), Shown("Edit30")}), typedTexts);
     }
 
-    // A drag writes the event's value over a refused entry and clears its mark.
+    // A refused entry is framed in red, in the field being edited and in the field left
+    // behind; a drag writes the event's value over it and clears the mark.
     void dragClearsARefusedEntry()
     {
+        auto* field = Find<ReadoutEdit>("Edit5");
+        const auto framedInRed = [field] {
+            const QImage image = field->grab().toImage();
+            const QPointF edge(1, field->height() / 2.0);
+            return image.pixelColor((edge * image.devicePixelRatio()).toPoint()) ==
+                   QColor::fromRgb(0xD0, 0x00, 0x00);
+        };
+        QVERIFY(!framedInRed());
         Type("Edit5", QStringLiteral("abc"));
         VerifyProblem("Edit5", QStringLiteral("“abc” is not a number."));
+        QVERIFY(framedInRed());
+        QTest::keyClick(field, Qt::Key_Tab);
+        QVERIFY(!field->hasFocus());
+        QVERIFY(framedInRed());
         Drag("SP1", Origin() + QPointF(50, -150));
         QCOMPARE(Shown("Edit5"), QStringLiteral("0.50"));
         VerifyProblem("Edit5", QString());
+        QVERIFY(!framedInRed());
     }
 
     // A field nobody types into looks and behaves as the readout it was: passing through it
