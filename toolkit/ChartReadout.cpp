@@ -292,7 +292,7 @@ void ChartReadout::Recompute()
         }
     }
 
-    // The box beside the pointer, turned to whichever side keeps it on the plot area.
+    // The box beside the pointer.
     const QRectF area(QPointF(0.0, 0.0), plotArea_.size());
     const QFontMetricsF metrics(font_);
     double textWidth = 0.0;
@@ -302,11 +302,28 @@ void ChartReadout::Recompute()
                                     (line.colour.isValid() ? kSwatchSize + kSwatchGap : 0.0));
     const QSizeF size(textWidth + 2 * kBoxPadding,
                       lines_.size() * metrics.height() + 2 * kBoxPadding);
-    QPointF corner = pointer_ + QPointF(kBoxOffset, kBoxOffset);
-    if (corner.x() + size.width() > area.right())
-        corner.setX(pointer_.x() - kBoxOffset - size.width());
-    if (corner.y() + size.height() > area.bottom())
-        corner.setY(pointer_.y() - kBoxOffset - size.height());
+    // Below right of the pointer, else at whichever other corner keeps the box on the plot
+    // area and off the dots, which it is there to explain.
+    const auto fits = [&area](const QRectF& box) { return area.contains(box); };
+    const auto clear = [this](const QRectF& box) {
+        const QRectF dots = box.adjusted(-kDotRadius, -kDotRadius, kDotRadius, kDotRadius);
+        return std::none_of(crossings_.begin(), crossings_.end(),
+                            [&dots](const QPointF& dot) { return dots.contains(dot); });
+    };
+    QList<QRectF> places;
+    for (const QPointF& direction :
+         {QPointF(1, 1), QPointF(-1, 1), QPointF(1, -1), QPointF(-1, -1)}) {
+        const QPointF near = pointer_ + direction * kBoxOffset;
+        places.append(QRectF(QPointF(direction.x() > 0 ? near.x() : near.x() - size.width(),
+                                     direction.y() > 0 ? near.y() : near.y() - size.height()),
+                             size));
+    }
+    const auto best = std::find_if(places.begin(), places.end(),
+                                   [&](const QRectF& box) { return fits(box) && clear(box); });
+    const auto inside = std::find_if(places.begin(), places.end(), fits);
+    QPointF corner = best != places.end()     ? best->topLeft()
+                     : inside != places.end() ? inside->topLeft()
+                                              : places.first().topLeft();
     corner.setX(std::clamp(corner.x(), 0.0, std::max(0.0, area.right() - size.width())));
     corner.setY(std::clamp(corner.y(), 0.0, std::max(0.0, area.bottom() - size.height())));
     box_ = QRectF(corner, size);
@@ -354,8 +371,16 @@ void ChartReadout::Describe()
     // A description the screen wrote since the read-out last added to it is the new base.
     if (describedAs_.isEmpty() || view_->accessibleDescription() != describedAs_)
         description_ = view_->accessibleDescription();
-    describedAs_ = description_ + QStringLiteral("; read-out: ") +
-                   Text().replace(QLatin1Char('\n'), QStringLiteral("; "));
+    // The values, without the pointer's height: a screen reader hears of a change only when
+    // the pointer reaches another step of the slider.
+    QStringList values;
+    for (const Line& line : std::as_const(lines_))
+        values << line.text;
+    const QString described =
+        description_ + QStringLiteral("; read-out: ") + values.join(QStringLiteral("; "));
+    if (described == view_->accessibleDescription())
+        return;
+    describedAs_ = described;
     view_->setAccessibleDescription(describedAs_);
 }
 
@@ -380,7 +405,8 @@ void ChartReadout::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
     painter->setClipping(false);
 
     painter->setRenderHint(QPainter::Antialiasing, true);
-    for (qsizetype i = 0; i < crossings_.size(); ++i) {
+    // The first curve is the one the chart is about: where dots overlap, its dot is on top.
+    for (qsizetype i = crossings_.size() - 1; i >= 0; --i) {
         painter->setPen(QPen(Qt::white, 1.0));
         painter->setBrush(crossingColours_[i]);
         painter->drawEllipse(crossings_[i], kDotRadius, kDotRadius);

@@ -55,8 +55,9 @@ public:
     void SetAbscissaText(std::function<QString(double)> text);
     void SetHeightText(std::function<QString(double)> text);
 
-    // Whether the read-out is on show, and what it shows, line by line, as a screen reader
-    // hears it.
+    // Whether the read-out is on show, and what it shows, line by line: the abscissa, each
+    // curve's value, and last the pointer's height. While it is on show, the view's
+    // accessible description ends with the same values (without the height).
     bool IsShown() const { return shown_; }
     QString Text() const;
     // The dots where the marker crosses the curves, in scene coordinates.
