@@ -8,6 +8,7 @@
 #include "toolkit/TrackBar.h"
 
 #include <QAbstractAxis>
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QCoreApplication>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTest>
@@ -106,9 +108,19 @@ private:
         return axis ? (axis->min() + axis->max()) / 2 : 1.0;
     }
 
+    // QTest moves a pointer with no button held through QCursor::setPos, which the offscreen
+    // screen clips to its own size; at a scale factor of 2 the charts lie beyond it. The
+    // chart receives from a real pointer exactly this event.
+    static void MoveTo(QWidget* widget, const QPoint& at)
+    {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(widget->mapToGlobal(at)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+    }
+
     static void PointAt(QChartView* view, const QPointF& value)
     {
-        QTest::mouseMove(view->viewport(), ViewportPosition(view, value).toPoint());
+        MoveTo(view->viewport(), ViewportPosition(view, value).toPoint());
     }
 
     // The chart as the user sees it, with whatever the read-out draws over it.
@@ -270,7 +282,7 @@ private Q_SLOTS:
             Choose("RadioButton9");
         auto* view = Find<QChartView>(chart.constData());
         const QPoint at = ViewportPosition(view, QPointF(abscissa, MiddleHeight(view))).toPoint();
-        QTest::mouseMove(view->viewport(), at);
+        MoveTo(view->viewport(), at);
         const QStringList before = ReadoutOf(view)->Text().split(QLatin1Char('\n'));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
         const double set = Find<TrackBar>(slider.constData())->value();
@@ -306,7 +318,7 @@ private Q_SLOTS:
                      ->mapToScene(view->chart()->plotArea())
                      .boundingRect()
                      .contains(view->mapToScene(at)));
-        QTest::mouseMove(view->viewport(), at);
+        MoveTo(view->viewport(), at);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
         QCOMPARE(slider->value(), start);
         QVERIFY(!ReadoutOf(view)->IsShown());
@@ -362,7 +374,10 @@ private Q_SLOTS:
                                     .arg(crossings[i].y())
                                     .arg(expected.x())
                                     .arg(expected.y())));
-            const QPoint pixel = view->mapFromScene(crossings[i]) + QPoint(1, 1);
+            // The grab holds device pixels: twice as many per side at a pixel ratio of 2.
+            const QPoint pixel = ((QPointF(view->mapFromScene(crossings[i])) + QPointF(1, 1)) *
+                                  picture.devicePixelRatio())
+                                     .toPoint();
             QCOMPARE(picture.pixelColor(pixel), series->pen().color());
         }
     }
@@ -396,7 +411,9 @@ private Q_SLOTS:
             QVERIFY(view->isHidden());
             Choose("RadioButton2");
         } else {
-            QTest::mouseMove(Find<QLineEdit>("Edit4"));
+            // What the view hears when the pointer goes on to another widget.
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(view->viewport(), &leave);
         }
         QVERIFY(!readout->IsShown());
         QVERIFY(readout->Crossings().isEmpty());
