@@ -10,6 +10,7 @@
 #include <QChartView>
 #include <QImage>
 #include <QLineSeries>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <algorithm>
 #include <chrono>
@@ -67,6 +68,26 @@ void RunMomentumBenchmarks(FigureSink& sink)
     const auto step = [speed](int i) { speed->setValue((i % 100) / 100.0); };
     MedianMilliseconds(5, step, renderAll);
     sink.Report("momentum_slider_step_ms", MedianMilliseconds(201, step, renderAll), "ms");
+
+    if (sink.Wants("momentum_readout_move_ms")) {
+        // The pointer swept across the electron's chart: only the read-out follows it.
+        electron->click();
+        QApplication::processEvents();
+        auto* view = screen.findChild<QChartView*>(QStringLiteral("Chart2"));
+        QChart* chart = view->chart();
+        const QRectF plot =
+            view->mapFromScene(chart->mapRectToScene(chart->plotArea())).boundingRect();
+        QWidget* viewport = view->viewport();
+        const auto move = [plot, viewport](int i) {
+            const QPointF at(plot.left() + (i % 100 + 0.5) / 100.0 * plot.width(),
+                             plot.top() + (i % 7 + 1) / 8.0 * plot.height());
+            QMouseEvent event(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton,
+                              Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(viewport, &event);
+        };
+        MedianMilliseconds(5, move, renderAll);
+        sink.Report("momentum_readout_move_ms", MedianMilliseconds(201, move, renderAll), "ms");
+    }
 
     screen.findChild<QRadioButton*>(QStringLiteral("RadioButton7"))->click();
     QApplication::processEvents();

@@ -155,6 +155,11 @@ DopplerReadouts Readouts(const DopplerState& state)
     return texts;
 }
 
+std::string FrequencyRatioText(long double ratio)
+{
+    return Factor(ratio);
+}
+
 Rgb8 SourceColour(const DopplerState& state)
 {
     return WavelengthColour(state.wavelength);

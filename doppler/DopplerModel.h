@@ -58,6 +58,8 @@ struct DopplerReadouts {
     std::string classicObserverText;
 };
 DopplerReadouts Readouts(const DopplerState& state);
+// A frequency ratio as the readouts write one: "1.7321".
+std::string FrequencyRatioText(long double ratio);
 
 // The swatches' colours: the source's light and the light the observer receives.
 Rgb8 SourceColour(const DopplerState& state);

@@ -8,6 +8,7 @@
 #include "toolkit/ChartBackgroundCache.h"
 #include "toolkit/ChartCurve.h"
 #include "toolkit/ChartGrid.h"
+#include "toolkit/ChartReadout.h"
 #include "toolkit/CursorService.h"
 #include "toolkit/OpenDocument.h"
 #include "toolkit/ToolIcons.h"
@@ -261,6 +262,30 @@ void DopplerScreen::buildChart()
                        "v/c: relativistic, classic with the source moving through the medium "
                        "and classic with the observer moving through it; a dashed line marks "
                        "the selected speed"));
+    attachReadout();
+}
+
+void DopplerScreen::attachReadout()
+{
+    chart.readout = ChartReadout::Attach(chart.view, chart.marker, speedSlider);
+    if (!chart.readout)
+        return;
+    // Read through the model at the wavelength and angle in force when the pointer moves.
+    const auto ratio = [this](long double (*factor)(const DopplerState&)) {
+        return [this, factor](double beta) {
+            const long double value =
+                factor(MakeDopplerState(state_.wavelength, beta, state_.angle));
+            return ChartReadout::Reading{static_cast<double>(value),
+                                         Text(FrequencyRatioText(value))};
+        };
+    };
+    chart.readout->SetCurves({{chart.relativistic, ratio(&DopplerFactor)},
+                              {chart.classicSource, ratio(&ClassicSourceFactor)},
+                              {chart.classicObserver, ratio(&ClassicObserverFactor)}});
+    chart.readout->SetAbscissaText([this](double beta) {
+        return Text(Readouts(MakeDopplerState(state_.wavelength, beta, state_.angle)).speedText);
+    });
+    chart.readout->SetHeightText([](double ratio) { return Text(FrequencyRatioText(ratio)); });
 }
 
 void DopplerScreen::showReadouts()
@@ -292,6 +317,8 @@ void DopplerScreen::drawCurves()
     const QString title = Text(ChartTitle(state_));
     chart.view->chart()->setTitle(title);
     chart.view->setAccessibleName(title);
+    if (chart.readout)
+        chart.readout->Refresh();
 }
 
 void DopplerScreen::markSpeed()

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class ChartReadout;
 class ColourSwatch;
 class CursorService;
 class QCategoryAxis;
@@ -61,9 +62,12 @@ private:
         QLineSeries* marker = nullptr;
         QCategoryAxis* speedAxis = nullptr;
         QLogValueAxis* ratioAxis = nullptr;
+        // The ratios under the pointer, and where the marker crosses the curves.
+        ChartReadout* readout = nullptr;
     };
 
     void buildChart();
+    void attachReadout();
     // The texts, the swatches and the picture's description for the state.
     void showReadouts();
     void drawCurves();

@@ -8,7 +8,6 @@ namespace momentum
 namespace
 {
 constexpr long double kTeraHertz = 1000000000000.0L;
-constexpr long double kPhotonMomentumScale = 1e27L;
 constexpr int kPhotonCurveStep = 5; // THz between two points of the photon curve
 } // namespace
 

@@ -109,6 +109,8 @@ void ComputeDeBroglie(MomentumState& state, double restMass);
 
 // Photon, frequencies in THz.
 inline constexpr int kPhotonCurvePoints = 1000;
+// The photon's momentum curve is drawn in units of 1e-27 kg*m/s.
+inline constexpr long double kPhotonMomentumScale = 1e27L;
 long double PhotonMomentum(const MomentumState& state, long double frequency); // kg*m/s
 long double PhotonEnergyJoule(long double frequency);                          // J
 long double PhotonWavelengthNm(long double frequency);

@@ -38,6 +38,25 @@ std::string PhotonFrequencySliderText(double frequency);                   // "2
 std::string PhotonFrequencyChoiceText(double frequency);                   // "2500     THz"
 std::string PhotonWavelengthText(double wavelength, std::string_view gap); // "119.92" + gap + "nm"
 
+// A curve's value as the chart's read-out shows it: its height on the chart, in the chart's
+// scaled units, and its text in the readouts' format with the graph's unit. The values are
+// those the readouts show once the slider is at that speed or frequency.
+struct CurveReading {
+    double height = 0.0;
+    std::string text;
+};
+struct MassiveCurveReadings {
+    CurveReading relativistic;
+    CurveReading classic;
+};
+MassiveCurveReadings MassiveCurveReadingsAt(const MomentumState& state, MassiveObject object,
+                                            Graph graph, double speed);
+CurveReading PhotonCurveReadingAt(const MomentumState& state, Graph graph, double frequency);
+// The text of a height on an object's chart (or, without an object, the photon's), in the
+// unit the readings use.
+std::string MassiveChartHeightText(MassiveObject object, Graph graph, double height);
+std::string PhotonChartHeightText(Graph graph, double height);
+
 // One row of the mass table: mass in kg and in MeV/c^2.
 struct MassRowTexts {
     std::string kilogram;

@@ -7,6 +7,7 @@
 #include "toolkit/ChartBackgroundCache.h"
 #include "toolkit/ChartCurve.h"
 #include "toolkit/ChartGrid.h"
+#include "toolkit/ChartReadout.h"
 #include "toolkit/CursorService.h"
 #include "toolkit/OpenDocument.h"
 #include "toolkit/ToolIcons.h"
@@ -394,6 +395,58 @@ void MomentumScreen::buildCharts()
     photonChart_.bottom->setTitleText(QStringLiteral("Frequency photon in THz"));
     photonChart_.bottom->setLabelsColor(kPhotonFrequencyGreen);
     SetFixedAxis(photonChart_.left, 0.0, 960.0, 0.0, QStringLiteral("0"));
+    attachReadouts();
+}
+
+namespace
+{
+ChartReadout::Reading ReadingOf(const CurveReading& reading)
+{
+    return {reading.height, Text(reading.text)};
+}
+} // namespace
+
+void MomentumScreen::attachReadouts()
+{
+    // The curves are read through the model at the state the screen holds when the pointer
+    // moves, so a read-out always speaks of the graph and object on show.
+    for (const MassiveObject object : kMassiveObjects) {
+        ObjectChart& chart = chartOf(object);
+        chart.readout = ChartReadout::Attach(chart.view, chart.marker, speedSlider);
+        if (!chart.readout)
+            continue;
+        chart.readout->SetCurves(
+            {{chart.relativistic,
+              [this, object](double speed) {
+                  return ReadingOf(
+                      MassiveCurveReadingsAt(state_, object, shownGraph(), speed).relativistic);
+              }},
+             {chart.classic, [this, object](double speed) {
+                  return ReadingOf(
+                      MassiveCurveReadingsAt(state_, object, shownGraph(), speed).classic);
+              }}});
+        chart.readout->SetAbscissaText([](double speed) { return Text(SpeedText(speed)); });
+        chart.readout->SetHeightText([this, object](double height) {
+            return Text(MassiveChartHeightText(object, shownGraph(), height));
+        });
+    }
+    photonChart_.readout =
+        ChartReadout::Attach(photonChart_.view, photonChart_.marker, frequencySlider);
+    if (!photonChart_.readout)
+        return;
+    photonChart_.readout->SetCurves(
+        {{photonChart_.relativistic, [this](double frequency) {
+              return ReadingOf(PhotonCurveReadingAt(state_, shownGraph(), frequency));
+          }}});
+    photonChart_.readout->SetAbscissaText(
+        [](double frequency) { return Text(PhotonFrequencySliderText(frequency)); });
+    photonChart_.readout->SetHeightText(
+        [this](double height) { return Text(PhotonChartHeightText(shownGraph(), height)); });
+}
+
+Graph MomentumScreen::shownGraph() const
+{
+    return momentumGraphButton->isChecked() ? Graph::Momentum : Graph::KineticEnergy;
 }
 
 void MomentumScreen::showStartState()

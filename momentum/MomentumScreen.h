@@ -8,6 +8,7 @@
 #include <memory>
 
 class ChartCurve;
+class ChartReadout;
 class CursorService;
 class QButtonGroup;
 class QCategoryAxis;
@@ -71,6 +72,8 @@ private:
         ChartCurve* classicCurve = nullptr;
         QCategoryAxis* bottom = nullptr;
         QCategoryAxis* left = nullptr;
+        // The values under the pointer, and where the marker crosses the curves.
+        ChartReadout* readout = nullptr;
     };
 
     // The momenta and kinetic energies at the selected speed or frequency.
@@ -90,6 +93,8 @@ private:
     };
 
     void buildCharts();
+    void attachReadouts();
+    momentum::Graph shownGraph() const;
     void showStartState();
     // Enables or disables a slider, with a name that says why it cannot be moved.
     void setSliderUsable(TrackBar* slider, bool usable);

@@ -33,6 +33,10 @@ public:
     void setFrequency(double step);
     void setValue(double value);
 
+    // The value setValue(value) would give the slider: on its step, within its range. Whoever
+    // sets the slider from a position of its own (a click on a chart) shows this one first.
+    double Snapped(double value) const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -48,7 +52,6 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    double Snapped(double value) const;
     int StepCount() const;
     int PositionOf(double value) const;
     void InitStyleOption(QStyleOptionSlider* option) const;
