@@ -173,6 +173,52 @@ private Q_SLOTS:
         QCOMPARE(placed.pixel.X, onEvent.X);
         QCOMPARE(placed.pixel.Y, onEvent.Y);
     }
+
+    // While S' shows its grid, a dragged event also snaps onto the ct' and x' axes, measured
+    // as onto the rest axes: 0.06 units along x to the ct' axis, along ct to the x' axis.
+    void draggedEventsSnapOntoMovingAxes_data()
+    {
+        QTest::addColumn<float>("slider");
+        QTest::addColumn<bool>("gridShown");
+        QTest::addColumn<float>("dx");
+        QTest::addColumn<float>("dy");
+        QTest::addColumn<double>("ct");
+        QTest::addColumn<double>("x");
+        QTest::newRow("near the ct' axis") << 0.5f << true << 104.0f << -200.0f << 2.0 << 1.0;
+        QTest::newRow("without the grid it stays")
+            << 0.5f << false << 104.0f << -200.0f << 2.0 << 1.04;
+        QTest::newRow("exactly 6 px from the ct' axis")
+            << 0.5f << true << 106.0f << -200.0f << 2.0 << 1.0;
+        QTest::newRow("7 px from the ct' axis stays")
+            << 0.5f << true << 107.0f << -200.0f << 2.0 << 1.07;
+        QTest::newRow("near the x' axis") << 0.5f << true << 150.0f << -79.0f << 0.75 << 1.5;
+        QTest::newRow("below the x' axis") << 0.5f << true << 200.0f << -95.0f << 1.0 << 2.0;
+        QTest::newRow("the x axis wins over the x' axis")
+            << 0.5f << true << 12.0f << -5.0f << 0.0 << 0.12;
+        QTest::newRow("moving backwards") << -0.5f << true << -103.0f << -200.0f << 2.0 << -1.0;
+        QTest::newRow("at rest the axes are the same")
+            << 0.0f << true << 150.0f << -4.0f << 0.0 << 1.5;
+    }
+
+    void draggedEventsSnapOntoMovingAxes()
+    {
+        QFETCH(float, slider);
+        QFETCH(bool, gridShown);
+        QFETCH(float, dx);
+        QFETCH(float, dy);
+        QFETCH(double, ct);
+        QFETCH(double, x);
+        VelocityStep(state, slider);
+        state.aids.movingGrid = gridShown;
+        const PixelPoint origin{300.0f, 300.0f};
+        const PlacedEvent placed =
+            PlaceEvent(state, {origin.X + dx, origin.Y + dy}, origin, 100.0f);
+        QCOMPARE(placed.event.ct, ct);
+        QCOMPARE(placed.event.x, x);
+        const PixelPoint onEvent = EventToPixel(placed.event, origin, 100.0f);
+        QCOMPARE(placed.pixel.X, onEvent.X);
+        QCOMPARE(placed.pixel.Y, onEvent.Y);
+    }
 };
 
 QTEST_APPLESS_MAIN(LorentzModelTest)
