@@ -72,6 +72,8 @@ struct Simultaneity {
     Segment toXAxis;
     Segment toCtPrimeAxis;
     Segment toXPrimeAxis;
+    // A diagram that always draws the last two leaves them out here.
+    bool movingProjectionsShown = true;
 };
 Simultaneity SimultaneityThrough(const SpacetimeEvent& event, const MovingFrame& frame,
                                  const PlotArea& area);

@@ -96,9 +96,11 @@ void PaintSimultaneity(QPainter& canvas, const spacetime::Simultaneity& lines,
     canvas.setPen(rest);
     canvas.drawLine(Line(lines.toXAxis));
     canvas.drawLine(Line(lines.toCtAxis));
-    canvas.setPen(moving);
-    canvas.drawLine(Line(lines.toXPrimeAxis));
-    canvas.drawLine(Line(lines.toCtPrimeAxis));
+    if (lines.movingProjectionsShown) {
+        canvas.setPen(moving);
+        canvas.drawLine(Line(lines.toXPrimeAxis));
+        canvas.drawLine(Line(lines.toCtPrimeAxis));
+    }
 }
 
 } // namespace
