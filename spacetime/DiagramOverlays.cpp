@@ -22,7 +22,7 @@ constexpr long kMostGridLines = 400;
 
 // Points along one hyperbola branch: enough for a smooth curve at any plot size the
 // screens offer.
-constexpr int kHyperbolaSamples = 241;
+constexpr int kHyperbolaSamples = 161;
 
 PixelPoint Pixel(const PlotArea& area, Extended ct, Extended x)
 {
@@ -60,10 +60,13 @@ bool ClipToPlot(const PlotArea& area, Extended ct, Extended x, Extended dct, Ext
     return true;
 }
 
-// How far from O, in units, a curve must run to leave the plot on every side.
+// How far from O, in units, a curve must run to leave the plot on every side: past the
+// farthest corner, with a pixel to spare.
 Extended Reach(const PlotArea& area)
 {
-    return (std::max(area.width, area.height) + 2.0L) / area.frequency + 1.0L;
+    const Extended across = std::max<Extended>(area.origin.X, Extended(area.width) - area.origin.X);
+    const Extended down = std::max<Extended>(area.origin.Y, Extended(area.height) - area.origin.Y);
+    return (std::hypot(across, down) + 2.0L) / area.frequency;
 }
 
 // Every how many lines of a family one is named, so that names lie `room` pixels apart.

@@ -48,9 +48,17 @@ QString GridName(const spacetime::GridLine& line)
 void PaintGrid(QPainter& canvas, const spacetime::DiagramOverlay& overlay, const QRectF& bounds,
                const QColor& colour, QList<QRectF> taken)
 {
-    canvas.setPen(QPen(WithAlpha(colour, kGridOpacity), 1.0));
+    QList<QLineF> lines;
+    lines.reserve(static_cast<qsizetype>(overlay.grid.size()));
     for (const spacetime::GridLine& line : overlay.grid)
-        canvas.drawLine(Line(line.line));
+        lines.append(Line(line.line));
+    // Many long faint lines: drawn without antialiasing, which costs several times as much
+    // for them and would barely show at this opacity.
+    canvas.save();
+    canvas.setRenderHint(QPainter::Antialiasing, false);
+    canvas.setPen(QPen(WithAlpha(colour, kGridOpacity), 0.0));
+    canvas.drawLines(lines);
+    canvas.restore();
 
     QFont font = canvas.font();
     font.setPixelSize(kGridNamePixelSize);
@@ -91,8 +99,6 @@ void PaintSimultaneity(QPainter& canvas, const spacetime::Simultaneity& lines,
     }
     rest.setStyle(Qt::DotLine);
     moving.setStyle(Qt::DotLine);
-    rest.setWidthF(1.5);
-    moving.setWidthF(1.5);
     canvas.setPen(rest);
     canvas.drawLine(Line(lines.toXAxis));
     canvas.drawLine(Line(lines.toCtAxis));
@@ -111,13 +117,15 @@ void PaintDiagramAids(QPainter& canvas, const spacetime::DiagramOverlay& overlay
 {
     if (!overlay.aids.any())
         return;
+    // Every line is one pixel wide: a wider antialiased pen is outlined and filled instead,
+    // which made each step of the velocity slider several times as slow.
     canvas.save();
     canvas.setBrush(Qt::NoBrush);
     if (overlay.aids.movingGrid)
         PaintGrid(canvas, overlay, bounds, colours.movingFrame, taken);
 
     if (overlay.aids.lightCones) {
-        canvas.setPen(QPen(WithAlpha(QColor::fromRgba(kGoldenrod), 0.85), 1.5));
+        canvas.setPen(QPen(QColor::fromRgba(kGoldenrod), 1.0));
         for (const spacetime::LightCone& cone : overlay.lightCones) {
             if (cone.risingShown)
                 canvas.drawLine(Line(cone.rising));
@@ -131,7 +139,7 @@ void PaintDiagramAids(QPainter& canvas, const spacetime::DiagramOverlay& overlay
             PaintSimultaneity(canvas, lines, colours);
 
     if (overlay.aids.hyperbolae) {
-        canvas.setPen(QPen(WithAlpha(QColor::fromRgba(kDarkMagenta), 0.8), 1.5, Qt::DashLine));
+        canvas.setPen(QPen(QColor::fromRgba(kDarkMagenta), 1.0));
         for (const std::vector<PixelPoint>& curve : overlay.hyperbolae) {
             QPolygonF polyline;
             polyline.reserve(static_cast<qsizetype>(curve.size()));

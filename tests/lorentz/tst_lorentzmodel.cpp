@@ -219,6 +219,51 @@ private Q_SLOTS:
         QCOMPARE(placed.pixel.X, onEvent.X);
         QCOMPARE(placed.pixel.Y, onEvent.Y);
     }
+
+    // The hyperbola through an event keeps the event's interval from O all along, stays on
+    // the event's branch and runs out of the plot at both ends; a light-like event gets
+    // its light line from O outwards, O both light lines.
+    void invariantHyperbola_data()
+    {
+        QTest::addColumn<double>("ct");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<int>("curves");
+        QTest::newRow("time-like, future") << 2.0 << -1.0 << 1;
+        QTest::newRow("time-like, past") << -0.5 << 0.2 << 1;
+        QTest::newRow("space-like, left") << 1.0 << -2.0 << 1;
+        QTest::newRow("space-like, right, close to the light line") << 1.0 << 1.01 << 1;
+        QTest::newRow("light-like") << -1.07 << 1.07 << 1;
+        QTest::newRow("O") << 0.0 << 0.0 << 2;
+    }
+
+    void invariantHyperbola()
+    {
+        QFETCH(double, ct);
+        QFETCH(double, x);
+        QFETCH(int, curves);
+        const PlotArea area{{300.0f, 300.0f}, 100.0f, 600.0f, 600.0f};
+        const SpacetimeEvent event{ct, x};
+        const long double interval = IntervalFromOrigin(event);
+        const auto drawn = spacetime::InvariantHyperbola(event, area);
+        QCOMPARE(int(drawn.size()), curves);
+        const auto outside = [](const PixelPoint& p) {
+            return p.X < 0 || p.X > 600 || p.Y < 0 || p.Y > 600;
+        };
+        for (const auto& curve : drawn) {
+            QVERIFY(curve.size() >= 2);
+            QVERIFY(outside(curve.back()));
+            if (interval != 0)
+                QVERIFY(outside(curve.front()));
+            for (const PixelPoint& p : curve) {
+                const double px = (p.X - 300.0) / 100.0;
+                const double pct = (300.0 - p.Y) / 100.0;
+                QVERIFY(std::fabs(px * px - pct * pct - double(interval)) < 1e-3 * (1 + px * px));
+                // The branch through the event: the same side of both light lines.
+                QVERIFY((pct - px) * (ct - x) >= -1e-6);
+                QVERIFY((pct + px) * (ct + x) >= -1e-6);
+            }
+        }
+    }
 };
 
 QTEST_APPLESS_MAIN(LorentzModelTest)
