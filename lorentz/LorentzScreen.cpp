@@ -436,7 +436,9 @@ QString LorentzScreen::diagramInWords() const
         intervalInWords(u"Q − O", intervalQO),
         intervalInWords(u"P − Q", intervalPQ),
     };
-    return sentences.join(QLatin1Char(' '));
+    const QString aids = DiagramAidsInWords(state_.aids, QStringLiteral("P and Q"));
+    return aids.isEmpty() ? sentences.join(QLatin1Char(' '))
+                          : sentences.join(QLatin1Char(' ')) + QLatin1Char(' ') + aids;
 }
 
 void LorentzScreen::toggleMatrices()

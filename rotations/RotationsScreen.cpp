@@ -619,6 +619,9 @@ QString RotationsScreen::diagramInWords() const
     sentences << QStringLiteral("Event E: %1.").arg(eventInWords())
               << QStringLiteral("Interval of E from O: %1, E lies on that hyperbola.")
                      .arg(Shown(eventTexts.interval));
+    const QString aids = DiagramAidsInWords(state_.aids, QStringLiteral("E"));
+    if (!aids.isEmpty())
+        sentences << aids;
     return sentences.join(QLatin1Char(' '));
 }
 

@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPolygonF>
+#include <QStringList>
 #include <algorithm>
 #include <string>
 
@@ -149,4 +150,20 @@ void PaintDiagramAids(QPainter& canvas, const spacetime::DiagramOverlay& overlay
         }
     }
     canvas.restore();
+}
+
+QString DiagramAidsInWords(const spacetime::DiagramAids& aids, const QString& events)
+{
+    QStringList shown;
+    if (aids.movingGrid)
+        shown << QStringLiteral("the grid of S′, lines x′ and t′ of whole units");
+    if (aids.hyperbolae)
+        shown << QStringLiteral("the invariant hyperbolae through %1").arg(events);
+    if (aids.simultaneity)
+        shown << QStringLiteral("the lines of simultaneity in S and in S′ through %1").arg(events);
+    if (aids.lightCones)
+        shown << QStringLiteral("the light cones of %1").arg(events);
+    if (shown.isEmpty())
+        return {};
+    return QStringLiteral("Also drawn: %1.").arg(shown.join(QStringLiteral("; ")));
 }

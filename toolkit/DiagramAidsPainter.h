@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QList>
 #include <QRectF>
+#include <QString>
 
 class QPainter;
 
@@ -22,3 +23,7 @@ struct DiagramAidColours {
 void PaintDiagramAids(QPainter& canvas, const spacetime::DiagramOverlay& overlay,
                       const QRectF& bounds, const DiagramAidColours& colours,
                       const QList<QRectF>& taken);
+
+// The aids that are shown, as a sentence for a screen reader ("Also drawn: ..."), naming
+// the events they are drawn for as `events` ("P and Q"); empty when none is shown.
+QString DiagramAidsInWords(const spacetime::DiagramAids& aids, const QString& events);

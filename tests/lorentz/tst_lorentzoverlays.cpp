@@ -224,6 +224,17 @@ private Q_SLOTS:
         QCOMPARE(PixelDifferences(PlotImage(), off), QString());
     }
 
+    // A screen reader hears which aids the diagram shows, and nothing of them when none is.
+    void describedToScreenReaders()
+    {
+        QVERIFY(!Plot()->description().contains(QStringLiteral("Also drawn")));
+        QTest::mouseClick(Button(QStringLiteral("showMovingGridButton")), Qt::LeftButton);
+        QTest::mouseClick(Button(QStringLiteral("showLightConesButton")), Qt::LeftButton);
+        QVERIFY(Plot()->description().endsWith(
+            QStringLiteral("Also drawn: the grid of S′, lines x′ and t′ of whole units; the "
+                           "light cones of P and Q.")));
+    }
+
     // The aids follow the velocity and the events.
     void aidsFollowTheDiagram()
     {
