@@ -75,8 +75,9 @@ void PaintGrid(QPainter& canvas, const spacetime::DiagramOverlay& overlay, const
         const QString name = GridName(line);
         QRectF box(QPointF(), metrics.size(Qt::TextSingleLine, name));
         box.moveCenter(Point(line.labelAt));
-        box.moveLeft(std::clamp(box.left(), inside.left(), inside.right() - box.width()));
-        box.moveTop(std::clamp(box.top(), inside.top(), inside.bottom() - box.height()));
+        // On a plot too small for the name, it keeps to the left and top edges.
+        box.moveLeft(std::max(inside.left(), std::min(box.left(), inside.right() - box.width())));
+        box.moveTop(std::max(inside.top(), std::min(box.top(), inside.bottom() - box.height())));
         const auto covers = [&box](const QRectF& other) { return other.intersects(box); };
         if (std::any_of(taken.cbegin(), taken.cend(), covers))
             continue;
