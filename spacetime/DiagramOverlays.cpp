@@ -30,7 +30,7 @@ PixelPoint Pixel(const PlotArea& area, Extended ct, Extended x)
             static_cast<float>(Extended(area.origin.Y) - ct * area.frequency)};
 }
 
-// The part of the line through (ct, x) in the direction (dct, dx) that lies in the plot,
+// The stretch of the line through (ct, x) in the direction (dct, dx) that lies in the plot,
 // found by clipping its parameter against the four edges.
 bool ClipToPlot(const PlotArea& area, Extended ct, Extended x, Extended dct, Extended dx,
                 Segment& inside)
