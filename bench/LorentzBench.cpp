@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QToolButton>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -32,6 +33,19 @@ void RunLorentzBenchmarks(FigureSink& sink)
     const auto slide = [velocity](int i) { velocity->setValue(-0.99 + (i % 199) / 100.0); };
     MedianMilliseconds(window, image, 5, slide);
     sink.Report("lorentz_slider_step_ms", MedianMilliseconds(window, image, 201, slide), "ms");
+    if (sink.Wants("lorentz_overlays_slider_step_ms")) {
+        // The same sweep with every reading aid of the diagram shown: the S' grid, the
+        // hyperbolae, the lines of simultaneity and the light cones follow each step.
+        const char* const aids[] = {"showMovingGridButton", "showHyperbolaeButton",
+                                    "showSimultaneityButton", "showLightConesButton"};
+        for (const char* aid : aids)
+            window.findChild<QToolButton*>(QLatin1String(aid))->setChecked(true);
+        MedianMilliseconds(window, image, 5, slide);
+        sink.Report("lorentz_overlays_slider_step_ms",
+                    MedianMilliseconds(window, image, 201, slide), "ms");
+        for (const char* aid : aids)
+            window.findChild<QToolButton*>(QLatin1String(aid))->setChecked(false);
+    }
     velocity->setValue(0.2);
     if (!sink.Wants("lorentz_drag_step_ms"))
         return;

@@ -29,8 +29,8 @@ int main(int argc, char* argv[])
     const bool pixelRatio2 = argc > 1 && std::strcmp(argv[1], kPixelRatio2) == 0;
     QApplication application(argc, argv);
     if (pixelRatio2) {
-        FigureSink sink({"lorentz_slider_step_ms", "momentum_slider_step_ms",
-                         "photon_slider_step_ms", "home_cpu_share"},
+        FigureSink sink({"lorentz_slider_step_ms", "lorentz_overlays_slider_step_ms",
+                         "momentum_slider_step_ms", "photon_slider_step_ms", "home_cpu_share"},
                         "_x2");
         RunLorentzBenchmarks(sink);
         RunMomentumBenchmarks(sink);

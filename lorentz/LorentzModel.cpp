@@ -111,4 +111,26 @@ PixelPoint MovingFramePointToPixel(const LorentzState& state, long double xPrime
             static_cast<float>(Extended(origin.Y) - Extended(ct) * frequency)};
 }
 
+MovingFrame MovingFrameOf(const LorentzState& state)
+{
+    return {state.beta, state.gamma};
+}
+
+PlacedEvent PlaceEvent(const LorentzState& state, PixelPoint proposed, PixelPoint origin,
+                       float frequency)
+{
+    const MovingFrame frame = MovingFrameOf(state);
+    return PlaceDraggedEvent(proposed, origin, frequency, state.aids.movingGrid ? &frame : nullptr);
+}
+
+void OverlayStep(LorentzState& state, const PlotArea& area)
+{
+    if (!state.aids.any()) {
+        state.overlay = {};
+        return;
+    }
+    state.overlay =
+        OverlayFor(state.aids, {state.eventP, state.eventQ}, MovingFrameOf(state), area);
+}
+
 } // namespace lorentz

@@ -7,6 +7,7 @@
 // see each other's events. Values are stored as doubles but computed in long double, the
 // 80-bit extended type, so the readouts agree digit for digit with the extended results.
 
+#include "spacetime/DiagramOverlays.h"
 #include "spacetime/EventPlacement.h"
 
 #include <array>
@@ -16,11 +17,15 @@ namespace lorentz
 {
 
 // Events, their pixels and the drag rule are those of every spacetime diagram.
+using spacetime::DiagramAids;
+using spacetime::DiagramOverlay;
 using spacetime::EventToPixel;
 using spacetime::IntervalFromOrigin;
+using spacetime::MovingFrame;
 using spacetime::PixelPoint;
 using spacetime::PlacedEvent;
 using spacetime::PlaceDraggedEvent;
+using spacetime::PlotArea;
 using spacetime::SpacetimeEvent;
 
 // Indexed [column][row], the layout the matrix grids show. Component 0 is x and 1 is ct;
@@ -45,6 +50,11 @@ struct LorentzState {
     PixelPoint origin;      // pixel position of O, the centre of the plot
     PixelPoint xPrimeFoot1; // the S' event x' = k, ct' = 0 (k = 1 for beta >= 0, else -1)
     PixelPoint xPrimeFoot2; // the S' event x' = 2k, ct' = 0
+
+    // The reading aids the user has switched on, and what they draw, rewritten with the
+    // diagram.
+    DiagramAids aids;
+    DiagramOverlay overlay;
 };
 
 // The events every new screen starts with: P = (ct 1, x -2), Q = (ct 2, x -1).
@@ -81,5 +91,16 @@ IntervalReadout IntervalStep(const LorentzState& state, IntervalPair pair);
 // coordinate rounded to single precision, mapped to pixels.
 PixelPoint MovingFramePointToPixel(const LorentzState& state, long double xPrime,
                                    long double ctPrime, PixelPoint origin, float frequency);
+
+// S' as the frame the diagram's aids are drawn for.
+MovingFrame MovingFrameOf(const LorentzState& state);
+
+// The drag rule with the state's aids: while S' has its grid shown, events snap onto its
+// axes too.
+PlacedEvent PlaceEvent(const LorentzState& state, PixelPoint proposed, PixelPoint origin,
+                       float frequency);
+
+// What the switched-on aids draw for P and Q on a plot of the given area.
+void OverlayStep(LorentzState& state, const PlotArea& area);
 
 } // namespace lorentz

@@ -4,6 +4,7 @@
 #include "lorentz/LorentzModel.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/CursorService.h"
+#include "toolkit/DiagramAidsPainter.h"
 #include "toolkit/OpenDocument.h"
 #include "toolkit/RestFrameLabels.h"
 #include "toolkit/ScreenText.h"
@@ -86,6 +87,10 @@ LorentzScreen::LorentzScreen(QWidget* owner)
     toolBar = ui->ToolBar4;
     matricesButton = ui->SpeedButton5;
     informationButton = ui->SpeedButton1;
+    movingGridButton = ui->showMovingGridButton;
+    hyperbolaeButton = ui->showHyperbolaeButton;
+    simultaneityButton = ui->showSimultaneityButton;
+    lightConesButton = ui->showLightConesButton;
     controlColumn = ui->Panel4;
     plotHolder = ui->Panel1;
     plot = ui->PlotGrid1;
@@ -101,6 +106,10 @@ LorentzScreen::LorentzScreen(QWidget* owner)
     connect(matricesButton, &QToolButton::clicked, this, &LorentzScreen::toggleMatrices);
     connect(informationButton, &QToolButton::clicked, this, &LorentzScreen::showExplanation);
     connect(plot, &PlotGrid::paint, this, &LorentzScreen::drawMovingFrameLines);
+    connect(plot, &PlotGrid::paintBeneath, this, &LorentzScreen::drawAids);
+    for (QToolButton* aid :
+         {movingGridButton, hyperbolaeButton, simultaneityButton, lightConesButton})
+        connect(aid, &QToolButton::toggled, this, &LorentzScreen::showChosenAids);
     for (StringGrid* grid : {forwardSymbols, backwardSymbols, forwardMatrix, backwardMatrix})
         connect(grid, &StringGrid::drawColumnCell, this, &LorentzScreen::drawMatrixCell);
     markerP->setPlacement(
@@ -274,7 +283,7 @@ QPointF LorentzScreen::placeEvent(EventName name, const QPointF& proposed)
 {
     const auto frequency = static_cast<float>(plot->frequency());
     const PlacedEvent placed =
-        PlaceDraggedEvent(ToPixel(proposed), ToPixel(originMarker->position()), frequency);
+        PlaceEvent(state_, ToPixel(proposed), ToPixel(originMarker->position()), frequency);
     SpacetimeEvent& event = name == EventName::P ? state_.eventP : state_.eventQ;
     const EventReadouts& shown = name == EventName::P ? eventP : eventQ;
     event = placed.event;
@@ -372,8 +381,30 @@ void LorentzScreen::updateDiagram()
             SinglePoint(Extended(anchor.x()) + offset.x(), Extended(anchor.y()) + offset.y()));
     }
 
+    OverlayStep(state_, {O, F, static_cast<float>(W), static_cast<float>(H)});
+
     plot->requestRepaint();
     plot->AnnounceChange();
+}
+
+void LorentzScreen::showChosenAids()
+{
+    state_.aids.movingGrid = movingGridButton->isChecked();
+    state_.aids.hyperbolae = hyperbolaeButton->isChecked();
+    state_.aids.simultaneity = simultaneityButton->isChecked();
+    state_.aids.lightCones = lightConesButton->isChecked();
+    updateDiagram();
+}
+
+void LorentzScreen::drawAids(QPainter* canvas, const QRectF& bounds)
+{
+    QList<QRectF> taken;
+    if (state_.aids.movingGrid)
+        for (const PlotLabel* label : plot->Labels())
+            if (!label->text().isEmpty())
+                taken.append(label->BoundingRect());
+    PaintDiagramAids(*canvas, state_.overlay, bounds,
+                     {QColor::fromRgba(kCrimson), QColor::fromRgba(kNavy)}, taken);
 }
 
 void LorentzScreen::drawMovingFrameLines(QPainter* canvas, const QRectF&)
@@ -441,7 +472,9 @@ QString LorentzScreen::diagramInWords() const
         intervalInWords(u"Q − O", intervalQO),
         intervalInWords(u"P − Q", intervalPQ),
     };
-    return sentences.join(QLatin1Char(' '));
+    const QString aids = DiagramAidsInWords(state_.aids, QStringLiteral("P and Q"));
+    return aids.isEmpty() ? sentences.join(QLatin1Char(' '))
+                          : sentences.join(QLatin1Char(' ')) + QLatin1Char(' ') + aids;
 }
 
 void LorentzScreen::toggleMatrices()

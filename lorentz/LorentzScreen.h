@@ -46,7 +46,9 @@ private Q_SLOTS:
     void toggleMatrices();
     void showExplanation();
     void layOut();
+    void showChosenAids();
     void drawMovingFrameLines(QPainter* canvas, const QRectF& bounds);
+    void drawAids(QPainter* canvas, const QRectF& bounds);
     void drawMatrixCell(QPainter* canvas, FloatColumn* column, const QRectF& bounds, int row,
                         const QString& value, QStyle::State state);
 
@@ -121,6 +123,11 @@ private:
     QFrame* toolBar = nullptr;
     QToolButton* matricesButton = nullptr;
     QToolButton* informationButton = nullptr;
+    // The diagram's reading aids, each switched on and off on its own.
+    QToolButton* movingGridButton = nullptr;
+    QToolButton* hyperbolaeButton = nullptr;
+    QToolButton* simultaneityButton = nullptr;
+    QToolButton* lightConesButton = nullptr;
     QWidget* controlColumn = nullptr;
     QWidget* plotHolder = nullptr;
     PlotGrid* plot = nullptr;

@@ -210,4 +210,29 @@ PrimeFeet EventPrimeFeet(const RotationsState& state)
     return feet;
 }
 
+MovingFrame MovingFrameOf(const RotationsState& state)
+{
+    const Extended phi = state.rapidity;
+    return {std::tanh(phi), std::cosh(phi)};
+}
+
+PlacedEvent PlaceEvent(const RotationsState& state, PixelPoint proposed, PixelPoint origin,
+                       float frequency)
+{
+    const MovingFrame frame = MovingFrameOf(state);
+    return spacetime::PlaceDraggedEvent(proposed, origin, frequency,
+                                        state.aids.movingGrid ? &frame : nullptr);
+}
+
+void OverlayStep(RotationsState& state, const PlotArea& area)
+{
+    if (!state.aids.any()) {
+        state.overlay = {};
+        return;
+    }
+    state.overlay = OverlayFor(state.aids, {state.eventE}, MovingFrameOf(state), area);
+    for (spacetime::Simultaneity& lines : state.overlay.simultaneity)
+        lines.movingProjectionsShown = false;
+}
+
 } // namespace rotations

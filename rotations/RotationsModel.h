@@ -9,6 +9,7 @@
 // in long double, the 80-bit extended type, and stored as doubles where the steps store
 // them, so the readouts never depend on who calls.
 
+#include "spacetime/DiagramOverlays.h"
 #include "spacetime/EventPlacement.h"
 
 #include <array>
@@ -18,7 +19,12 @@
 namespace rotations
 {
 
+using spacetime::DiagramAids;
+using spacetime::DiagramOverlay;
+using spacetime::MovingFrame;
 using spacetime::PixelPoint;
+using spacetime::PlacedEvent;
+using spacetime::PlotArea;
 using spacetime::SpacetimeEvent;
 
 // Everything the screen shows, as the last step left it. A new screen starts from a new
@@ -38,6 +44,11 @@ struct RotationsState {
     // Where the S'' axes cross the unit hyperbolae.
     PixelPoint ctSecondTick;
     PixelPoint xSecondTick;
+
+    // The reading aids the user has switched on, and what they draw, rewritten with the
+    // diagram. E's hyperbola is always drawn here, so that aid is never on.
+    DiagramAids aids;
+    DiagramOverlay overlay;
 };
 
 // The start of every new screen: phi1 = 0.50, phi2 = 0, E = (ct 1.50, x 0.50).
@@ -120,5 +131,18 @@ struct PrimeFeet {
     SpacetimeEvent onCtPrimeAxis;
 };
 PrimeFeet EventPrimeFeet(const RotationsState& state);
+
+// S' as the frame the diagram's aids are drawn for: beta = tanh phi1, gamma = cosh phi1.
+MovingFrame MovingFrameOf(const RotationsState& state);
+
+// The drag rule every spacetime diagram shares, with the state's aids: while S' has its
+// grid shown, E snaps onto its axes too.
+PlacedEvent PlaceEvent(const RotationsState& state, PixelPoint proposed, PixelPoint origin,
+                       float frequency);
+
+// What the switched-on aids draw for E on a plot of the given area. The diagram always
+// shows the lines from E parallel to the S' axes, so its lines of simultaneity leave them
+// out.
+void OverlayStep(RotationsState& state, const PlotArea& area);
 
 } // namespace rotations

@@ -3,6 +3,7 @@
 #include "common/DisplayFormats.h"
 #include "rotations/RotationPicture.h"
 #include "rotations/RotationsModel.h"
+#include "toolkit/DiagramAidsPainter.h"
 #include "toolkit/OpenDocument.h"
 #include "toolkit/PlotGrid.h"
 #include "toolkit/RestFrameLabels.h"
@@ -31,6 +32,7 @@ const QLatin1String kExplanationPath(
     "/wp-content/uploads/2026/12/SRLorentzTransformationsAsHyperbolicRotations.pdf");
 
 constexpr QRgb kCrimson = 0xFFDC143C;
+constexpr QRgb kNavy = 0xFF000080;
 constexpr QRgb kDarkMagenta = 0xFF8B008B;
 constexpr QRgb kDarkOrange = 0xFFFF8C00;
 constexpr QRgb kDarkSlateGray = 0xFF2F4F4F;
@@ -150,6 +152,9 @@ RotationsScreen::RotationsScreen(QWidget* owner)
     sectorNote = ui->sectorNote;
     toolBar = ui->ToolBar1;
     theoryButton = ui->SpeedButton1;
+    movingGridButton = ui->showMovingGridButton;
+    simultaneityButton = ui->showSimultaneityButton;
+    lightConesButton = ui->showLightConesButton;
     controlColumn = ui->Panel1;
     plotHolder = ui->Panel2;
     plot = ui->rotationDiagram;
@@ -168,6 +173,9 @@ RotationsScreen::RotationsScreen(QWidget* owner)
     connect(rotationCheck, &QCheckBox::toggled, this, &RotationsScreen::toggleRotation);
     connect(theoryButton, &QToolButton::clicked, this, &RotationsScreen::showExplanation);
     connect(plot, &PlotGrid::paint, this, &RotationsScreen::drawDiagram);
+    connect(plot, &PlotGrid::paintBeneath, this, &RotationsScreen::drawAids);
+    for (QToolButton* aid : {movingGridButton, simultaneityButton, lightConesButton})
+        connect(aid, &QToolButton::toggled, this, &RotationsScreen::showChosenAids);
     for (StringGrid* grid : {boostMatrix, rotationMatrix})
         connect(grid, &StringGrid::drawColumnCell, this, &RotationsScreen::drawMatrixCell);
     // E lands where the rule every spacetime diagram shares puts it.
@@ -383,8 +391,8 @@ void RotationsScreen::toggleRotation()
 QPointF RotationsScreen::placeEvent(const QPointF& proposed)
 {
     const spacetime::PlacedEvent placed =
-        spacetime::PlaceDraggedEvent(ToPixel(proposed), ToPixel(originMarker->position()),
-                                     static_cast<float>(plot->frequency()));
+        PlaceEvent(state_, ToPixel(proposed), ToPixel(originMarker->position()),
+                   static_cast<float>(plot->frequency()));
     state_.eventE = placed.event;
     EventStep(state_);
     showEventReadouts();
@@ -424,6 +432,7 @@ void RotationsScreen::updateDiagram()
     ctSecondTick->setPosition(ToPointF(state_.ctSecondTick));
     xSecondTick->setPosition(ToPointF(state_.xSecondTick));
     markerE->setPosition(ToPointF(spacetime::EventToPixel(state_.eventE, O, F)));
+    OverlayStep(state_, {O, F, static_cast<float>(W), static_cast<float>(H)});
 
     PlaceRestFrameLabels(labels.restFrame, plot->size(), ToPointF(O), F);
     const auto halfWidth = [](const PlotLabel* label) {
@@ -508,6 +517,25 @@ void RotationsScreen::refreshHyperbolae()
     for (const Extended a : {1.0L, 2.0L, 3.0L})
         for (const Branch branch : {Branch::Future, Branch::Past, Branch::Right, Branch::Left})
             hyperbolae_.push_back(Polyline(HyperbolaPoints(a, branch, O, F, reach)));
+}
+
+void RotationsScreen::showChosenAids()
+{
+    state_.aids.movingGrid = movingGridButton->isChecked();
+    state_.aids.simultaneity = simultaneityButton->isChecked();
+    state_.aids.lightCones = lightConesButton->isChecked();
+    updateDiagram();
+}
+
+void RotationsScreen::drawAids(QPainter* canvas, const QRectF& bounds)
+{
+    QList<QRectF> taken;
+    if (state_.aids.movingGrid)
+        for (const PlotLabel* label : plot->Labels())
+            if (!label->text().isEmpty())
+                taken.append(label->BoundingRect());
+    PaintDiagramAids(*canvas, state_.overlay, bounds,
+                     {QColor::fromRgba(kCrimson), QColor::fromRgba(kNavy)}, taken);
 }
 
 void RotationsScreen::drawDiagram(QPainter* canvas, const QRectF& bounds)
@@ -623,6 +651,9 @@ QString RotationsScreen::diagramInWords() const
     sentences << QStringLiteral("Event E: %1.").arg(eventInWords())
               << QStringLiteral("Interval of E from O: %1, E lies on that hyperbola.")
                      .arg(Shown(eventTexts.interval));
+    const QString aids = DiagramAidsInWords(state_.aids, QStringLiteral("E"));
+    if (!aids.isEmpty())
+        sentences << aids;
     return sentences.join(QLatin1Char(' '));
 }
 

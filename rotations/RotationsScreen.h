@@ -52,7 +52,9 @@ private Q_SLOTS:
     void toggleRotation();
     void showExplanation();
     void layOut();
+    void showChosenAids();
     void drawDiagram(QPainter* canvas, const QRectF& bounds);
+    void drawAids(QPainter* canvas, const QRectF& bounds);
     void drawMatrixCell(QPainter* canvas, FloatColumn* column, const QRectF& bounds, int row,
                         const QString& value, QStyle::State state);
 
@@ -136,6 +138,10 @@ private:
     QLabel* sectorNote = nullptr;
     QFrame* toolBar = nullptr;
     QToolButton* theoryButton = nullptr;
+    // The diagram's reading aids, each switched on and off on its own.
+    QToolButton* movingGridButton = nullptr;
+    QToolButton* simultaneityButton = nullptr;
+    QToolButton* lightConesButton = nullptr;
     QWidget* controlColumn = nullptr;
     QWidget* plotHolder = nullptr;
     PlotGrid* plot = nullptr;

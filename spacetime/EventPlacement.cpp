@@ -35,22 +35,51 @@ PixelPoint EventToPixel(const SpacetimeEvent& event, PixelPoint origin, float fr
             static_cast<float>(Extended(origin.Y) - Extended(event.ct) * frequency)};
 }
 
-PlacedEvent PlaceDraggedEvent(PixelPoint proposed, PixelPoint origin, float frequency)
+PlacedEvent PlaceDraggedEvent(PixelPoint proposed, PixelPoint origin, float frequency,
+                              const MovingFrame* shownGrid)
 {
     double x = static_cast<double>((Extended(proposed.X) - origin.X) / frequency);
     double ct = static_cast<double>(-(Extended(proposed.Y) - origin.Y) / frequency);
     x = RoundedToHundredths(x);
     ct = RoundedToHundredths(ct);
 
-    if (std::fabs(Extended(x)) <= kSnapTolerance)
+    bool xCaught = false;
+    bool ctCaught = false;
+    if (std::fabs(Extended(x)) <= kSnapTolerance) {
         x = 0.0;
-    if (std::fabs(Extended(ct)) <= kSnapTolerance)
+        xCaught = true;
+    }
+    if (std::fabs(Extended(ct)) <= kSnapTolerance) {
         ct = 0.0;
+        ctCaught = true;
+    }
     // Only ct moves onto a light line, so the x the user chose is kept.
-    if (std::fabs(Extended(ct) - x) <= kSnapTolerance)
+    if (std::fabs(Extended(ct) - x) <= kSnapTolerance) {
         ct = x;
-    else if (std::fabs(Extended(ct) + x) <= kSnapTolerance)
+        ctCaught = true;
+    } else if (std::fabs(Extended(ct) + x) <= kSnapTolerance) {
         ct = -x;
+        ctCaught = true;
+    }
+
+    // The moving axes are measured as the rest axes and light lines are: along the rest
+    // frame's coordinate lines, in diagram units. The ct' axis x = beta ct is steep, so x
+    // moves onto it at the same ct; the x' axis ct = beta x is flat, so ct moves onto it at
+    // the same x. What a rest axis or light line has caught stays there: near O, where all
+    // of them meet, the familiar lines win.
+    if (shownGrid) {
+        // A hundredth held in binary is off by a little, and the difference from a moving
+        // axis keeps that error where the distance from a rest axis does not; the slack
+        // keeps an event exactly 0.06 away inside the tolerance, as it is for a rest axis.
+        constexpr Extended kMovingTolerance = kSnapTolerance + 1e-9L;
+        const Extended beta = shownGrid->beta;
+        const Extended onCtPrimeAxis = beta * ct;
+        const Extended onXPrimeAxis = beta * x;
+        if (!xCaught && std::fabs(Extended(x) - onCtPrimeAxis) <= kMovingTolerance)
+            x = static_cast<double>(onCtPrimeAxis);
+        else if (!ctCaught && std::fabs(Extended(ct) - onXPrimeAxis) <= kMovingTolerance)
+            ct = static_cast<double>(onXPrimeAxis);
+    }
 
     const PixelPoint landing{static_cast<float>(Extended(x) * frequency + origin.X),
                              static_cast<float>(Extended(origin.Y) - Extended(ct) * frequency)};

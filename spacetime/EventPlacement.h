@@ -32,9 +32,17 @@ struct PlacedEvent {
     PixelPoint pixel;
 };
 
+// A frame moving at beta relative to the diagram's frame, gamma its Lorentz factor.
+struct MovingFrame {
+    long double beta = 0.0L;
+    long double gamma = 1.0L;
+};
+
 // Turns a proposed drag position into an event: coordinates rounded to hundredths (ties
 // to even), then snapped onto an axis or a light line within 0.06 units; the marker lands
-// exactly on the snapped event.
-PlacedEvent PlaceDraggedEvent(PixelPoint proposed, PixelPoint origin, float frequency);
+// exactly on the snapped event. With a moving frame whose grid is shown, an event that no
+// rest-frame axis or light line has caught snaps onto that frame's axes as well.
+PlacedEvent PlaceDraggedEvent(PixelPoint proposed, PixelPoint origin, float frequency,
+                              const MovingFrame* shownGrid = nullptr);
 
 } // namespace spacetime

@@ -294,7 +294,12 @@ void PlotGrid::paintEvent(QPaintEvent*)
         QPainter painter(&lines_);
         PaintLines(painter);
     }
-    QPainter(this).drawPixmap(0, 0, lines_);
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, lines_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRect(rect());
+    painter.translate(0.5, 0.5);
+    Q_EMIT paintBeneath(&painter, QRectF(rect()));
 }
 
 void PlotGrid::InvalidateLines()

@@ -131,6 +131,10 @@ Q_SIGNALS:
     // Raised after the grid, its children and its labels have been painted. The painter
     // works in the grid's pixels and is clipped to the grid.
     void paint(QPainter* canvas, const QRectF& bounds);
+    // Raised while the grid paints its own lines, right after them, so what the handler
+    // draws lies under the children and the labels. Same pixels, clip and half-pixel
+    // offset as `paint`.
+    void paintBeneath(QPainter* canvas, const QRectF& bounds);
 
 protected:
     bool event(QEvent* event) override;

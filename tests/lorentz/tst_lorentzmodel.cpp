@@ -173,6 +173,97 @@ private Q_SLOTS:
         QCOMPARE(placed.pixel.X, onEvent.X);
         QCOMPARE(placed.pixel.Y, onEvent.Y);
     }
+
+    // While S' shows its grid, a dragged event also snaps onto the ct' and x' axes, measured
+    // as onto the rest axes: 0.06 units along x to the ct' axis, along ct to the x' axis.
+    void draggedEventsSnapOntoMovingAxes_data()
+    {
+        QTest::addColumn<float>("slider");
+        QTest::addColumn<bool>("gridShown");
+        QTest::addColumn<float>("dx");
+        QTest::addColumn<float>("dy");
+        QTest::addColumn<double>("ct");
+        QTest::addColumn<double>("x");
+        QTest::newRow("near the ct' axis") << 0.5f << true << 104.0f << -200.0f << 2.0 << 1.0;
+        QTest::newRow("without the grid it stays")
+            << 0.5f << false << 104.0f << -200.0f << 2.0 << 1.04;
+        QTest::newRow("exactly 6 px from the ct' axis")
+            << 0.5f << true << 106.0f << -200.0f << 2.0 << 1.0;
+        QTest::newRow("7 px from the ct' axis stays")
+            << 0.5f << true << 107.0f << -200.0f << 2.0 << 1.07;
+        QTest::newRow("near the x' axis") << 0.5f << true << 150.0f << -79.0f << 0.75 << 1.5;
+        QTest::newRow("below the x' axis") << 0.5f << true << 200.0f << -95.0f << 1.0 << 2.0;
+        QTest::newRow("the x axis wins over the x' axis")
+            << 0.5f << true << 12.0f << -5.0f << 0.0 << 0.12;
+        QTest::newRow("moving backwards") << -0.5f << true << -103.0f << -200.0f << 2.0 << -1.0;
+        QTest::newRow("at rest the axes are the same")
+            << 0.0f << true << 150.0f << -4.0f << 0.0 << 1.5;
+    }
+
+    void draggedEventsSnapOntoMovingAxes()
+    {
+        QFETCH(float, slider);
+        QFETCH(bool, gridShown);
+        QFETCH(float, dx);
+        QFETCH(float, dy);
+        QFETCH(double, ct);
+        QFETCH(double, x);
+        VelocityStep(state, slider);
+        state.aids.movingGrid = gridShown;
+        const PixelPoint origin{300.0f, 300.0f};
+        const PlacedEvent placed =
+            PlaceEvent(state, {origin.X + dx, origin.Y + dy}, origin, 100.0f);
+        QCOMPARE(placed.event.ct, ct);
+        QCOMPARE(placed.event.x, x);
+        const PixelPoint onEvent = EventToPixel(placed.event, origin, 100.0f);
+        QCOMPARE(placed.pixel.X, onEvent.X);
+        QCOMPARE(placed.pixel.Y, onEvent.Y);
+    }
+
+    // The hyperbola through an event keeps the event's interval from O all along, stays on
+    // the event's branch and runs out of the plot at both ends; a light-like event gets
+    // its light line from O outwards, O both light lines.
+    void invariantHyperbola_data()
+    {
+        QTest::addColumn<double>("ct");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<int>("curves");
+        QTest::newRow("time-like, future") << 2.0 << -1.0 << 1;
+        QTest::newRow("time-like, past") << -0.5 << 0.2 << 1;
+        QTest::newRow("space-like, left") << 1.0 << -2.0 << 1;
+        QTest::newRow("space-like, right, close to the light line") << 1.0 << 1.01 << 1;
+        QTest::newRow("light-like") << -1.07 << 1.07 << 1;
+        QTest::newRow("O") << 0.0 << 0.0 << 2;
+    }
+
+    void invariantHyperbola()
+    {
+        QFETCH(double, ct);
+        QFETCH(double, x);
+        QFETCH(int, curves);
+        const PlotArea area{{300.0f, 300.0f}, 100.0f, 600.0f, 600.0f};
+        const SpacetimeEvent event{ct, x};
+        const long double interval = IntervalFromOrigin(event);
+        const auto drawn = spacetime::InvariantHyperbola(event, area);
+        QCOMPARE(int(drawn.size()), curves);
+        const auto outside = [](const PixelPoint& p) {
+            return p.X < 0 || p.X > 600 || p.Y < 0 || p.Y > 600;
+        };
+        for (const auto& curve : drawn) {
+            QVERIFY(curve.size() >= 2);
+            QVERIFY(outside(curve.back()));
+            if (interval != 0)
+                QVERIFY(outside(curve.front()));
+            for (const PixelPoint& p : curve) {
+                const double px = (p.X - 300.0) / 100.0;
+                const double pct = (300.0 - p.Y) / 100.0;
+                QVERIFY(std::fabs(px * px - pct * pct - double(interval)) < 1e-3 * (1 + px * px));
+                // The branch through the event: the same side of both light lines.
+                QVERIFY((pct - px) * (ct - x) >= -1e-6);
+                QVERIFY((pct + px) * (ct + x) >= -1e-6);
+            }
+        }
+    }
 };
 
 QTEST_APPLESS_MAIN(LorentzModelTest)

@@ -335,6 +335,40 @@ private Q_SLOTS:
         const long double ex = state.eventE.x - feet.onCtPrimeAxis.x;
         QVERIFY(std::fabs(ect - beta * ex) < 1e-12L);
     }
+
+    // While S' shows its grid, E also snaps onto the ct' axis x = ct tanh phi1 (moving in
+    // x) and onto the x' axis ct = x tanh phi1 (moving in ct), within 0.06 units.
+    void dragSnapsOntoMovingAxesWithTheGrid_data()
+    {
+        const long double beta = std::tanh(0.5L);
+        QTest::addColumn<bool>("grid");
+        QTest::addColumn<float>("dx");
+        QTest::addColumn<float>("dy");
+        QTest::addColumn<double>("ct");
+        QTest::addColumn<double>("x");
+        QTest::newRow("ct' axis") << true << 95.0f << -200.0f << 2.0
+                                  << static_cast<double>(2 * beta);
+        QTest::newRow("ct' axis, no grid") << false << 95.0f << -200.0f << 2.0 << 0.95;
+        QTest::newRow("x' axis") << true << 200.0f << -97.0f << static_cast<double>(2 * beta)
+                                 << 2.0;
+        QTest::newRow("too far from the x' axis") << true << 200.0f << -85.0f << 0.85 << 2.0;
+    }
+
+    void dragSnapsOntoMovingAxesWithTheGrid()
+    {
+        QFETCH(bool, grid);
+        QFETCH(float, dx);
+        QFETCH(float, dy);
+        QFETCH(double, ct);
+        QFETCH(double, x);
+        RotationsState state = StateAt(0.5, 0.0);
+        state.aids.movingGrid = grid;
+        const PixelPoint origin{300.0f, 300.0f};
+        const spacetime::PlacedEvent placed =
+            PlaceEvent(state, {origin.X + dx, origin.Y + dy}, origin, 100.0f);
+        QCOMPARE(placed.event.ct, ct);
+        QCOMPARE(placed.event.x, x);
+    }
 };
 
 QTEST_APPLESS_MAIN(RotationsModelTest)
