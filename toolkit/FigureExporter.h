@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QtPlugin>
+
+class QIODevice;
+class QWidget;
+
+// Writes a figure where only large libraries can: as an SVG drawing (Qt SVG) or on paper
+// (Qt Print Support). It lives in a plugin that FigureActions loads the first time a user
+// saves a drawing or prints, so that neither library is loaded when the program starts.
+class FigureExporter
+{
+public:
+    virtual ~FigureExporter() = default;
+
+    // Draws the figure as vectors into an SVG document written to `device`, with the title
+    // and description a drawing program shows. False, with the reason, when it could not.
+    virtual bool WriteSvg(QWidget* figure, const QString& title, const QString& description,
+                          QIODevice* device, QString* failure) = 0;
+
+    // Lets the user choose a printer in the print dialog, then prints the figure scaled to
+    // the page with the title and caption under it. False, with the reason, when printing
+    // failed; a cancelled dialog is no failure and prints nothing.
+    virtual bool Print(QWidget* figure, const QString& title, const QString& caption,
+                       QWidget* dialogParent, QString* failure) = 0;
+
+    // The same page as Print, written as a PDF document to `path` without a dialog.
+    virtual bool PrintToPdf(QWidget* figure, const QString& title, const QString& caption,
+                            const QString& path, QString* failure) = 0;
+};
+
+#define VELTRANO_FIGURE_EXPORTER_IID "example.veltrano.FigureExporter/1"
+Q_DECLARE_INTERFACE(FigureExporter, VELTRANO_FIGURE_EXPORTER_IID)
