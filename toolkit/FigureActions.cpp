@@ -1,6 +1,7 @@
 #include "toolkit/FigureActions.h"
 
 #include "toolkit/FigureExporter.h"
+#include "toolkit/PlotGrid.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -157,19 +158,49 @@ QMenu* FigureActions::Menu()
     return menu_;
 }
 
+QRect FigureActions::Area() const
+{
+    if (auto* plot = qobject_cast<PlotGrid*>(figure_))
+        return plot->FigureRect();
+    return figure_->rect();
+}
+
+FigureDrawing FigureActions::Drawing() const
+{
+    FigureDrawing drawing;
+    const QRect area = Area();
+    drawing.size = area.size();
+    drawing.font = figure_->font();
+    QWidget* figure = figure_;
+    drawing.paint = [figure, area](QPainter& painter) {
+        painter.save();
+        painter.translate(-area.topLeft());
+        // A plot's labels and lines are painted by the plot over its children, on a layer
+        // of the window that rendering the plot widget alone would miss.
+        if (auto* plot = qobject_cast<PlotGrid*>(figure))
+            plot->PaintFigure(painter);
+        else
+            figure->render(&painter, QPoint(), QRegion(),
+                           QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        painter.restore();
+    };
+    return drawing;
+}
+
 QImage FigureActions::Render() const
 {
     // Twice the screen's resolution, so a copy pasted into a document or enlarged on a
     // projector stays sharp.
     const qreal ratio = figure_->devicePixelRatioF() * 2;
-    const QSize size(static_cast<int>(std::ceil(figure_->width() * ratio)),
-                     static_cast<int>(std::ceil(figure_->height() * ratio)));
+    const FigureDrawing drawing = Drawing();
+    const QSize size(static_cast<int>(std::ceil(drawing.size.width() * ratio)),
+                     static_cast<int>(std::ceil(drawing.size.height() * ratio)));
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
+    // Outside the plot's border, where only its labels stand, the window's colour.
+    image.fill(figure_->palette().color(QPalette::Window));
     QPainter painter(&image);
-    figure_->render(&painter, QPoint(), QRegion(),
-                    QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    drawing.paint(painter);
     painter.end();
     return image;
 }
@@ -202,7 +233,7 @@ bool FigureActions::SaveTo(const QString& path, QString* failure) const
     bool written = false;
     if (svg) {
         const QString values = caption_ ? caption_() : QString();
-        written = exporter->WriteSvg(figure_, title_, values, &file, failure);
+        written = exporter->WriteSvg(Drawing(), title_, values, &file, failure);
     } else {
         written = Render().save(&file, "PNG");
         if (!written)
@@ -224,8 +255,8 @@ bool FigureActions::SaveTo(const QString& path, QString* failure) const
 bool FigureActions::PrintToPdf(const QString& path, QString* failure) const
 {
     FigureExporter* exporter = LoadExporter(failure);
-    return exporter &&
-           exporter->PrintToPdf(figure_, title_, caption_ ? caption_() : QString(), path, failure);
+    return exporter && exporter->PrintToPdf(Drawing(), title_, caption_ ? caption_() : QString(),
+                                            path, failure);
 }
 
 void FigureActions::saveImage()
@@ -271,7 +302,7 @@ void FigureActions::print()
 {
     QString failure;
     FigureExporter* exporter = LoadExporter(&failure);
-    if (!exporter || !exporter->Print(figure_, title_, caption_ ? caption_() : QString(),
+    if (!exporter || !exporter->Print(Drawing(), title_, caption_ ? caption_() : QString(),
                                       figure_->window(), &failure))
         ShowFailure("printError", QStringLiteral("Print"),
                     QStringLiteral("The figure could not be printed.\n\n") + failure);

@@ -7,6 +7,7 @@
 #include <functional>
 
 class FigureExporter;
+struct FigureDrawing;
 class QAction;
 class QMenu;
 class QWidget;
@@ -39,6 +40,9 @@ public:
     QAction* saveAction() const { return save_; }
     QAction* printAction() const { return print_; }
 
+    // What a copy, a file or a print shows, in the figure's pixels: the figure with its
+    // children, and for a plot also the labels standing past its border.
+    QRect Area() const;
     // The figure with its children as on screen, at twice the screen's resolution.
     QImage Render() const;
 
@@ -62,6 +66,7 @@ private:
     void copyImage();
     void saveImage();
     void print();
+    FigureDrawing Drawing() const;
     void ShowFailure(const char* objectName, const QString& title, const QString& text) const;
     QMenu* Menu();
 

@@ -5,7 +5,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSvgGenerator>
-#include <QWidget>
 #include <algorithm>
 
 namespace
@@ -13,14 +12,16 @@ namespace
 constexpr QWidget::RenderFlags kWholeFigure = QWidget::DrawWindowBackground | QWidget::DrawChildren;
 } // namespace
 
-bool FigureExportPlugin::WriteSvg(QWidget* figure, const QString& title, const QString& description,
-                                  QIODevice* device, QString* failure)
+bool FigureExportPlugin::WriteSvg(const FigureDrawing& figure, const QString& title,
+                                  const QString& description, QIODevice* device, QString* failure)
 {
     QSvgGenerator generator;
     generator.setOutputDevice(device);
-    generator.setSize(figure->size());
-    generator.setViewBox(QRect(QPoint(0, 0), figure->size()));
-    generator.setResolution(figure->logicalDpiX());
+    generator.setSize(figure.size);
+    generator.setViewBox(QRect(QPoint(0, 0), figure.size));
+    // A screen pixel as a CSS pixel, so that a browser or a drawing program shows the
+    // drawing at the figure's size on screen.
+    generator.setResolution(96);
     generator.setTitle(title);
     generator.setDescription(description);
     QPainter painter;
@@ -28,7 +29,7 @@ bool FigureExportPlugin::WriteSvg(QWidget* figure, const QString& title, const Q
         *failure = QStringLiteral("The SVG drawing could not be started.");
         return false;
     }
-    figure->render(&painter, QPoint(), QRegion(), kWholeFigure);
+    figure.paint(painter);
     painter.end();
     if (auto* file = qobject_cast<QFileDevice*>(device);
         file && file->error() != QFileDevice::NoError) {
@@ -38,8 +39,8 @@ bool FigureExportPlugin::WriteSvg(QWidget* figure, const QString& title, const Q
     return true;
 }
 
-bool FigureExportPlugin::Print(QWidget* figure, const QString& title, const QString& caption,
-                               QWidget* dialogParent, QString* failure)
+bool FigureExportPlugin::Print(const FigureDrawing& figure, const QString& title,
+                               const QString& caption, QWidget* dialogParent, QString* failure)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(title);
@@ -50,8 +51,8 @@ bool FigureExportPlugin::Print(QWidget* figure, const QString& title, const QStr
     return PrintPage(printer, figure, title, caption, failure);
 }
 
-bool FigureExportPlugin::PrintToPdf(QWidget* figure, const QString& title, const QString& caption,
-                                    const QString& path, QString* failure)
+bool FigureExportPlugin::PrintToPdf(const FigureDrawing& figure, const QString& title,
+                                    const QString& caption, const QString& path, QString* failure)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -60,10 +61,10 @@ bool FigureExportPlugin::PrintToPdf(QWidget* figure, const QString& title, const
     return PrintPage(printer, figure, title, caption, failure);
 }
 
-bool FigureExportPlugin::PrintPage(QPrinter& printer, QWidget* figure, const QString& title,
-                                   const QString& caption, QString* failure)
+bool FigureExportPlugin::PrintPage(QPrinter& printer, const FigureDrawing& figure,
+                                   const QString& title, const QString& caption, QString* failure)
 {
-    if (figure->width() <= 0 || figure->height() <= 0) {
+    if (figure.size.isEmpty() || !figure.paint) {
         *failure = QStringLiteral("The figure has no size to print.");
         return false;
     }
@@ -78,10 +79,10 @@ bool FigureExportPlugin::PrintPage(QPrinter& printer, QWidget* figure, const QSt
     const QRectF page(0, 0, painter.device()->width(), painter.device()->height());
     const qreal gap = printer.resolution() / 6.0; // about 4 mm
 
-    QFont titleFont = figure->font();
+    QFont titleFont = figure.font;
     titleFont.setPointSizeF(12);
     titleFont.setBold(true);
-    QFont captionFont = figure->font();
+    QFont captionFont = figure.font;
     captionFont.setPointSizeF(10);
     constexpr int kTitleFlags = Qt::TextWordWrap | Qt::AlignHCenter | Qt::AlignTop;
     constexpr int kCaptionFlags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
@@ -93,12 +94,13 @@ bool FigureExportPlugin::PrintPage(QPrinter& printer, QWidget* figure, const QSt
 
     // The figure as large as the page allows beside the texts, its shape kept.
     const qreal room = std::max(page.height() - titleHeight - captionHeight - 2 * gap, gap);
-    const qreal scale = std::min(page.width() / figure->width(), room / figure->height());
-    const QSizeF drawn(figure->width() * scale, figure->height() * scale);
+    const qreal scale = std::min(page.width() / figure.size.width(), room / figure.size.height());
+    const QSizeF drawn(figure.size.width() * scale, figure.size.height() * scale);
     painter.save();
     painter.translate((page.width() - drawn.width()) / 2, 0);
     painter.scale(scale, scale);
-    figure->render(&painter, QPoint(), QRegion(), kWholeFigure);
+    painter.setClipRect(QRect(QPoint(0, 0), figure.size));
+    figure.paint(painter);
     painter.restore();
 
     qreal y = drawn.height() + gap;

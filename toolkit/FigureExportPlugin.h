@@ -15,15 +15,15 @@ class FigureExportPlugin : public QObject, public FigureExporter
     Q_INTERFACES(FigureExporter)
 
 public:
-    bool WriteSvg(QWidget* figure, const QString& title, const QString& description,
+    bool WriteSvg(const FigureDrawing& figure, const QString& title, const QString& description,
                   QIODevice* device, QString* failure) override;
-    bool Print(QWidget* figure, const QString& title, const QString& caption, QWidget* dialogParent,
-               QString* failure) override;
-    bool PrintToPdf(QWidget* figure, const QString& title, const QString& caption,
+    bool Print(const FigureDrawing& figure, const QString& title, const QString& caption,
+               QWidget* dialogParent, QString* failure) override;
+    bool PrintToPdf(const FigureDrawing& figure, const QString& title, const QString& caption,
                     const QString& path, QString* failure) override;
 
 private:
     // The one page both the print dialog's printer and a PDF document get.
-    static bool PrintPage(QPrinter& printer, QWidget* figure, const QString& title,
+    static bool PrintPage(QPrinter& printer, const FigureDrawing& figure, const QString& title,
                           const QString& caption, QString* failure);
 };

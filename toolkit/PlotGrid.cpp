@@ -297,6 +297,32 @@ void PlotGrid::paintEvent(QPaintEvent*)
     QPainter(this).drawPixmap(0, 0, lines_);
 }
 
+QRect PlotGrid::FigureRect() const
+{
+    QRectF area = rect();
+    for (const PlotLabel* label : labels_)
+        if (!label->text().isEmpty() && label->opacity() > 0)
+            area |= label->BoundingRect();
+    const QRect allowed = rect().adjusted(-overflow_, -overflow_, overflow_, overflow_);
+    return area.toAlignedRect().intersected(allowed);
+}
+
+void PlotGrid::PaintFigure(QPainter& painter)
+{
+    painter.save();
+    painter.setClipRect(rect());
+    PaintLines(painter);
+    painter.restore();
+    for (QObject* object : children()) {
+        auto* child = qobject_cast<QWidget*>(object);
+        if (child && !child->isWindow() && !child->isHidden())
+            child->render(&painter, child->pos(), QRegion(), QWidget::DrawChildren);
+    }
+    painter.save();
+    PaintOverlay(painter);
+    painter.restore();
+}
+
 void PlotGrid::InvalidateLines()
 {
     lines_ = QPixmap();
