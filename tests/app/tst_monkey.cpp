@@ -393,7 +393,7 @@ private:
     {
         if (!QApplication::activeModalWidget() && !QApplication::activePopupWidget() &&
             !form->isActiveWindow())
-            QApplication::setActiveWindow(form.get());
+            form->activateWindow();
     }
 
 private Q_SLOTS:

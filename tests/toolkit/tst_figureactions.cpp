@@ -187,7 +187,7 @@ private Q_SLOTS:
         auto* other = new QLabel(&fixture.window);
         other->setFocusPolicy(Qt::StrongFocus);
         other->show();
-        QApplication::setActiveWindow(&fixture.window);
+        fixture.window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
         QGuiApplication::clipboard()->clear();
         if (onFigure)
