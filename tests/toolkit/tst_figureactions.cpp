@@ -1,6 +1,7 @@
 // Copying, saving and printing a figure, on a small figure with a child widget: what lands on
 // the clipboard and in files, and that a write that cannot happen leaves nothing behind.
 #include "toolkit/FigureActions.h"
+#include "toolkit/PlotGrid.h"
 
 #include <QAction>
 #include <QApplication>
@@ -210,6 +211,43 @@ private Q_SLOTS:
         QCOMPARE(image.pixelColor(QPoint(30, 30) * ratio), QColor(Qt::red));
         QCOMPARE(image.pixelColor(QPoint(5, 5) * ratio), QColor(Qt::white));
         QCOMPARE(image.pixelColor(QPoint(102, 62) * ratio), QColor(Qt::blue));
+    }
+
+    // A plot paints its labels and its screen's lines on a layer above the widget; the copy
+    // holds them, labels standing past the border included.
+    void plotCopyHoldsItsLabelsAndLines()
+    {
+        QWidget window;
+        window.resize(300, 300);
+        auto* plot = new PlotGrid(&window);
+        plot->setGeometry(50, 50, 200, 200);
+        connect(plot, &PlotGrid::paint, plot, [](QPainter* painter, const QRectF&) {
+            painter->fillRect(QRectF(20, 20, 30, 30), Qt::red);
+        });
+        auto* label = new PlotLabel(plot);
+        label->setAutoSize(true);
+        label->setText(QStringLiteral("MMM"));
+        label->setColor(Qt::blue);
+        label->setPosition(QPointF(195, 100));
+        window.show();
+        FigureActions* actions =
+            FigureActions::Attach(plot, QStringLiteral("Plot"), QStringLiteral("plot"), {});
+        const QRect area = actions->Area();
+        QVERIFY(area.contains(plot->rect()));
+        QVERIFY(area.right() > plot->width());
+
+        const QImage image = actions->Render();
+        const qreal ratio = image.devicePixelRatio();
+        const auto at = [&](QPointF point) {
+            return image.pixelColor(((point - area.topLeft()) * ratio).toPoint());
+        };
+        QCOMPARE(at(QPointF(35, 35)), QColor(Qt::red));
+        bool labelPast = false;
+        const QRectF box = label->BoundingRect();
+        for (qreal x = plot->width() + 1; x < box.right() && !labelPast; x += 0.5)
+            for (qreal y = box.top(); y < box.bottom() && !labelPast; y += 0.5)
+                labelPast = at(QPointF(x, y)).blue() > 150 && at(QPointF(x, y)).red() < 100;
+        QVERIFY(labelPast);
     }
 
     // The kind follows the typed suffix, or the chosen filter when the name has none.
