@@ -119,7 +119,7 @@ FigureActions::FigureActions(QWidget* figure, const QString& title, const QStrin
     // through the screen's controls, and the diagrams' draggable points, reached by Tab, carry
     // the shortcuts for their diagram.
     figure_->setFocusPolicy(static_cast<Qt::FocusPolicy>(figure_->focusPolicy() | Qt::ClickFocus));
-    // A chart's clicks and menu requests arrive at its drawing area, not at the view.
+    // A chart view's menu requests arrive at its drawing area, not at the view itself.
     figure_->installEventFilter(this);
     if (auto* view = qobject_cast<QAbstractScrollArea*>(figure_))
         view->viewport()->installEventFilter(this);
