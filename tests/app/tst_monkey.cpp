@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -400,6 +401,13 @@ private Q_SLOTS:
 
     void stormKeepsEveryInvariant()
     {
+        // The save dialogs the storm opens keep the folders they showed in the user's
+        // settings and open in the user's folders: here a scratch folder stands for both.
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        qputenv("HOME", home.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
+
         // A fixed seed repeats a failure exactly; MONKEY_SEED explores other storms.
         bool given = false;
         const quint32 seed = qEnvironmentVariableIntValue("MONKEY_SEED", &given);
