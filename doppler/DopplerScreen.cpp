@@ -10,6 +10,7 @@
 #include "toolkit/ChartGrid.h"
 #include "toolkit/ChartReadout.h"
 #include "toolkit/CursorService.h"
+#include "toolkit/FigureActions.h"
 #include "toolkit/OpenDocument.h"
 #include "toolkit/ToolIcons.h"
 #include "ui_DopplerScreen.h"
@@ -178,6 +179,16 @@ DopplerScreen::DopplerScreen(QWidget* owner)
     wavePicture->setFont(PixelFont(text, 11));
 
     buildChart();
+    FigureActions::Attach(
+        wavePicture, QStringLiteral("Classic and relativistic Doppler effects: waves"),
+        QStringLiteral("doppler-waves"), [this] { return wavePicture->accessibleDescription(); });
+    FigureActions::Attach(
+        chart.view, QStringLiteral("Classic and relativistic Doppler effects: frequency ratio"),
+        QStringLiteral("doppler-chart"), [this] {
+            return chart.view->accessibleName() + QStringLiteral(". ") +
+                   chart.view->accessibleDescription() + QStringLiteral(". Selected speed: ") +
+                   ui->speedText->text().trimmed() + QLatin1Char('.');
+        });
 
     state_ =
         MakeDopplerState(wavelengthSlider->value(), speedSlider->value(), angleSlider->value());

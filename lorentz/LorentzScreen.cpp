@@ -5,6 +5,7 @@
 #include "toolkit/Accessibility.h"
 #include "toolkit/CursorService.h"
 #include "toolkit/DiagramAidsPainter.h"
+#include "toolkit/FigureActions.h"
 #include "toolkit/OpenDocument.h"
 #include "toolkit/RestFrameLabels.h"
 #include "toolkit/ScreenText.h"
@@ -119,6 +120,9 @@ LorentzScreen::LorentzScreen(QWidget* owner)
     markerP->setDescriber([this] { return eventInWords(EventName::P); });
     markerQ->setDescriber([this] { return eventInWords(EventName::Q); });
     plot->setDescriber([this] { return diagramInWords(); });
+    FigureActions::Attach(plot,
+                          QStringLiteral("Lorentz transformations in the Minkowski spacetime"),
+                          QStringLiteral("lorentz-diagram"), [this] { return diagramInWords(); });
 
     // The layout's boxes were measured for a narrow desktop font; DejaVu Sans fits them at
     // this size and width.

@@ -9,6 +9,7 @@
 #include "toolkit/ChartGrid.h"
 #include "toolkit/ChartReadout.h"
 #include "toolkit/CursorService.h"
+#include "toolkit/FigureActions.h"
 #include "toolkit/OpenDocument.h"
 #include "toolkit/ToolIcons.h"
 #include "ui_MomentumScreen.h"
@@ -306,6 +307,19 @@ MomentumScreen::MomentumScreen(QWidget* owner)
     informationButton->setIcon(MakeToolIcon(ToolIcon::Information));
 
     buildCharts();
+    for (QChartView* view : chartViews) {
+        // The photon's chart marks a frequency, the others a speed.
+        QLineEdit* selected = view == photonChart_.view ? frequencyText : speedText;
+        const QString choice = view == photonChart_.view ? QStringLiteral("Selected frequency: ")
+                                                         : QStringLiteral("Selected speed: ");
+        FigureActions::Attach(view, QStringLiteral("Relativistic momentum and energy"),
+                              QStringLiteral("momentum-") + view->objectName().toLower(),
+                              [view, selected, choice] {
+                                  return view->accessibleName() + QStringLiteral(". ") +
+                                         view->accessibleDescription() + QStringLiteral(". ") +
+                                         choice + selected->text().trimmed() + QLatin1Char('.');
+                              });
+    }
     chartPanel->installEventFilter(this);
     controlColumn->installEventFilter(this);
     for (QAbstractButton* button : objectChoice->buttons())

@@ -4,6 +4,7 @@
 #include "rotations/RotationPicture.h"
 #include "rotations/RotationsModel.h"
 #include "toolkit/DiagramAidsPainter.h"
+#include "toolkit/FigureActions.h"
 #include "toolkit/OpenDocument.h"
 #include "toolkit/PlotGrid.h"
 #include "toolkit/RestFrameLabels.h"
@@ -182,6 +183,14 @@ RotationsScreen::RotationsScreen(QWidget* owner)
     markerE->setPlacement([this](const QPointF& proposed) { return placeEvent(proposed); });
     markerE->setDescriber([this] { return eventInWords(); });
     plot->setDescriber([this] { return diagramInWords(); });
+    FigureActions::Attach(
+        plot, QStringLiteral("Lorentz transformations as hyperbolic rotations: spacetime diagram"),
+        QStringLiteral("rotations-diagram"), [this] { return diagramInWords(); });
+    FigureActions::Attach(
+        rotationPicture,
+        QStringLiteral("Lorentz transformations as hyperbolic rotations: circular rotation"),
+        QStringLiteral("rotations-circle"),
+        [this] { return rotationPicture->accessibleDescription(); });
 
     // The same text size and width as the Lorentz screen, whose layout this one follows.
     QFont standard = font();

@@ -7,6 +7,8 @@ packages=(
   # build
   cmake g++ make
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-qpa-plugins
+  # saving figures as SVG drawings (Qt Print Support comes with qt6-base-dev)
+  qt6-svg-dev
   libqt6opengl6-dev libxkbcommon-dev libgl-dev libglu1-mesa-dev libfontconfig-dev
   # the CIE 1931 colour-matching table the Doppler screen's colours are built from
   colord-data

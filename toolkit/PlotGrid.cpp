@@ -302,6 +302,37 @@ void PlotGrid::paintEvent(QPaintEvent*)
     Q_EMIT paintBeneath(&painter, QRectF(rect()));
 }
 
+QRect PlotGrid::FigureRect() const
+{
+    QRectF area = rect();
+    for (const PlotLabel* label : labels_)
+        if (!label->text().isEmpty() && label->opacity() > 0)
+            area |= label->BoundingRect();
+    const QRect allowed = rect().adjusted(-overflow_, -overflow_, overflow_, overflow_);
+    return area.toAlignedRect().intersected(allowed);
+}
+
+void PlotGrid::PaintFigure(QPainter& painter)
+{
+    painter.save();
+    painter.setClipRect(rect());
+    PaintLines(painter);
+    // The aids the screen draws under its markers belong to the figure as they do to the
+    // plot on screen, drawn the same way.
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(0.5, 0.5);
+    Q_EMIT paintBeneath(&painter, QRectF(rect()));
+    painter.restore();
+    for (QObject* object : children()) {
+        auto* child = qobject_cast<QWidget*>(object);
+        if (child && !child->isWindow() && !child->isHidden())
+            child->render(&painter, child->pos(), QRegion(), QWidget::DrawChildren);
+    }
+    painter.save();
+    PaintOverlay(painter);
+    painter.restore();
+}
+
 void PlotGrid::InvalidateLines()
 {
     lines_ = QPixmap();

@@ -117,6 +117,14 @@ public:
     // Asks for the grid, its labels and the handler's drawing to be painted again.
     void requestRepaint();
 
+    // What a copy or a print of the plot shows: the grid with every label, those standing
+    // past the border included, in the grid's pixels.
+    QRect FigureRect() const;
+    // Paints the plot as on screen (grid, children, labels, the handler's drawing) in the
+    // grid's pixels, the grid as lines rather than from its screen image, so that a drawing
+    // or a print stays sharp at any size.
+    void PaintFigure(QPainter& painter);
+
     // Gives what the plot shows, in words, from what its screen shows beside the plot;
     // asked whenever assistive technology wants to know.
     using Describer = std::function<QString()>;

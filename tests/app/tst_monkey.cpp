@@ -23,7 +23,9 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
 #include <memory>
@@ -87,8 +89,11 @@ private:
     void Click()
     {
         const QPoint at = AimedOrRandomPoint();
-        lastAction = QStringLiteral("click at %1,%2").arg(at.x()).arg(at.y());
-        QTest::mouseClick(Window(), Qt::LeftButton, {}, at);
+        // Now and then the right button, which opens a figure's menu; the storm's next
+        // clicks and keys land in that menu as a person's would.
+        const Qt::MouseButton button = random.bounded(8) == 0 ? Qt::RightButton : Qt::LeftButton;
+        lastAction = QStringLiteral("click %1 at %2,%3").arg(int(button)).arg(at.x()).arg(at.y());
+        QTest::mouseClick(Window(), button, {}, at);
     }
 
     void Drag()
@@ -117,6 +122,15 @@ private:
         Qt::KeyboardModifiers modifiers;
         if (random.bounded(6) == 0)
             modifiers |= Qt::ShiftModifier;
+        // Copy, save and print on whatever has focus; a dialog they open is dismissed (see
+        // DismissDialogs).
+        if (random.bounded(20) == 0) {
+            static const Qt::Key commands[] = {Qt::Key_C, Qt::Key_S, Qt::Key_P};
+            const Qt::Key command = commands[Between(0, std::size(commands) - 1)];
+            lastAction = QStringLiteral("key %1 with Ctrl").arg(command);
+            QTest::keyClick(Window(), command, Qt::ControlModifier);
+            return;
+        }
         if (random.bounded(10) == 0)
             modifiers |= Qt::AltModifier;
         lastAction = QStringLiteral("key %1 modifiers %2").arg(key).arg(int(modifiers));
@@ -394,10 +408,35 @@ private:
         return {};
     }
 
+    // A dialog the storm opened (saving or printing a figure, a warning) runs its own event
+    // loop until closed: it is dismissed with Escape, as a person leaving it would.
+    static void DismissDialogs()
+    {
+        if (QWidget* dialog = QApplication::activeModalWidget())
+            QTest::keyClick(dialog, Qt::Key_Escape);
+    }
+
+    // On a desktop, the window manager gives the window back its activation when a dialog or
+    // menu over it closes; the offscreen platform leaves no window active, and keys would go
+    // to whatever had focus before, hidden or not. The storm does what the desktop would.
+    void Reactivate()
+    {
+        if (!QApplication::activeModalWidget() && !QApplication::activePopupWidget() &&
+            !form->isActiveWindow())
+            form->activateWindow();
+    }
+
 private Q_SLOTS:
 
     void stormKeepsEveryInvariant()
     {
+        // The save dialogs the storm opens keep the folders they showed in the user's
+        // settings and open in the user's folders: here a scratch folder stands for both.
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        qputenv("HOME", home.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
+
         // A fixed seed repeats a failure exactly; MONKEY_SEED explores other storms.
         bool given = false;
         const quint32 seed = qEnvironmentVariableIntValue("MONKEY_SEED", &given);
@@ -419,6 +458,10 @@ private Q_SLOTS:
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
 
+        QTimer dismisser;
+        connect(&dismisser, &QTimer::timeout, this, &MonkeyTest::DismissDialogs);
+        dismisser.start(50);
+
         QElapsedTimer clock;
         clock.start();
         int step = 0;
@@ -427,6 +470,7 @@ private Q_SLOTS:
         QSet<QString> visited;
         for (; step < steps && clock.elapsed() < seconds * 1000LL; ++step) {
             Step();
+            Reactivate();
             if (const SimulationFrame* frame = form->currentSimulation())
                 visited.insert(frame->objectName());
             const QString violation = Violation();

@@ -10,6 +10,7 @@ set(id example.veltrano.Veltrano)
 set(expected
   bin/veltrano
   lib/veltrano/veltrano_doppler_screen.so
+  lib/veltrano/veltrano_figure_export.so
   lib/veltrano/veltrano_momentum_screen.so
   lib/veltrano/libveltrano_common.so
   lib/veltrano/libveltrano_toolkit.so

@@ -24,7 +24,8 @@ field() { dpkg-deb --field "$deb" "$1"; }
 # Computed from the binaries: this release's Qt libraries, whatever they are called here.
 depends=$(field Depends)
 names=" $(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*//; s/ //g' | tr '\n' ' ') "
-for library in libqt6core6 libqt6gui6 libqt6widgets6 libqt6charts6 libc6; do
+for library in libqt6core6 libqt6gui6 libqt6widgets6 libqt6charts6 libqt6svg6 libqt6printsupport6 \
+  libc6; do
   [[ "$names" == *" $library "* || "$names" == *" ${library}t64 "* ]] ||
     fail "Depends lacks $library: $depends"
 done
@@ -36,6 +37,7 @@ expected=$(sort <<'LIST'
 ./usr/lib/veltrano/libveltrano_toolkit.so
 ./usr/lib/veltrano/libveltrano_toolkit_charts.so
 ./usr/lib/veltrano/veltrano_doppler_screen.so
+./usr/lib/veltrano/veltrano_figure_export.so
 ./usr/lib/veltrano/veltrano_momentum_screen.so
 ./usr/share/applications/example.veltrano.Veltrano.desktop
 ./usr/share/doc/veltrano/changelog.gz
@@ -58,10 +60,10 @@ if [ "$expected" != "$actual" ]; then
   fail "file list differs (< expected, > packaged)"
 fi
 
-# The program and its plugin, as unpacked, find every library they need.
+# The program and its plugins, as unpacked, find every library they need.
 dpkg-deb --extract "$deb" "$scratch/root"
 for binary in usr/bin/veltrano usr/lib/veltrano/veltrano_momentum_screen.so \
-  usr/lib/veltrano/veltrano_doppler_screen.so; do
+  usr/lib/veltrano/veltrano_doppler_screen.so usr/lib/veltrano/veltrano_figure_export.so; do
   if ldd "$scratch/root/$binary" | grep "not found"; then
     fail "$binary: libraries not found"
   fi
