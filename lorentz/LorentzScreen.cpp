@@ -184,6 +184,11 @@ void LorentzScreen::makeEventsTypable()
     setTabOrder(eventP.x, eventQ.ct);
     setTabOrder(eventQ.ct, eventQ.x);
     setTabOrder(eventQ.x, markerP);
+    // Along the toolbar, the diagram's aids follow the matrices button.
+    setTabOrder(matricesButton, movingGridButton);
+    setTabOrder(movingGridButton, hyperbolaeButton);
+    setTabOrder(hyperbolaeButton, simultaneityButton);
+    setTabOrder(simultaneityButton, lightConesButton);
 }
 
 void LorentzScreen::createDiagramLabels()
@@ -498,7 +503,7 @@ bool LorentzScreen::event(QEvent* event)
     // the frame first shows there; Tab reaches it last, after the toolbar.
     if (event->type() == QEvent::Show)
         if (QToolButton* standIn = StandInFor(informationButton))
-            setTabOrder(matricesButton, standIn);
+            setTabOrder(lightConesButton, standIn);
     return handled;
 }
 

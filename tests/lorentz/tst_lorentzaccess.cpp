@@ -168,12 +168,14 @@ private Q_SLOTS:
     {
         OpenWithKeysAndTabTo("TrackBar3");
         QStringList visited{FocusName()};
-        for (int i = 0; i < 9; ++i) {
+        for (int i = 0; i < 13; ++i) {
             Press(Qt::Key_Tab);
             visited << FocusName();
         }
         QCOMPARE(visited, Texts({"TrackBar3", "Edit6", "Edit5", "Edit36", "Edit35", "SP1", "SP3",
-                                 "SpeedButton5", "SpeedButton1StandIn", "SpeedButton2"}));
+                                 "SpeedButton5", "showMovingGridButton", "showHyperbolaeButton",
+                                 "showSimultaneityButton", "showLightConesButton",
+                                 "SpeedButton1StandIn", "SpeedButton2"}));
         Press(Qt::Key_Tab);
         QCOMPARE(FocusName(), QStringLiteral("TrackBar3"));
         Press(QKeyCombination(Qt::ShiftModifier, Qt::Key_Backtab));

@@ -14,6 +14,7 @@
 #include <QAccessible>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -71,6 +72,15 @@ private:
 
     // The window, as the user sees it, grabbed in the plot's pixels.
     QImage PlotImage() const { return Plot()->window()->grab(PlotOnWindow()).toImage(); }
+    // The plot as a copied, saved or printed figure draws it, in the plot's pixels.
+    QImage FigureImage() const
+    {
+        QImage image(Plot()->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        Plot()->PaintFigure(painter);
+        return image;
+    }
     QRect PlotOnWindow() const
     {
         return QRect(Plot()->mapTo(Plot()->window(), QPoint(0, 0)), Plot()->size());
@@ -212,13 +222,21 @@ private Q_SLOTS:
         QFETCH(QString, button);
         QFETCH(QList<QPointF>, points);
         const QImage off = PlotImage();
+        const QImage figureOff = FigureImage();
         QTest::mouseClick(Button(button), Qt::LeftButton);
         const QImage on = PlotImage();
-        for (const QPointF& point : points)
+        const QImage figureOn = FigureImage();
+        for (const QPointF& point : points) {
             QVERIFY2(
                 ChangedNear(on, off, point),
                 qPrintable(
                     QStringLiteral("nothing drawn near %1, %2").arg(point.x()).arg(point.y())));
+            // A figure taken out of the program shows the aid as the screen does.
+            QVERIFY2(ChangedNear(figureOn, figureOff, point),
+                     qPrintable(QStringLiteral("the figure lacks the aid near %1, %2")
+                                    .arg(point.x())
+                                    .arg(point.y())));
+        }
         // Off again, the diagram is exactly as before.
         QTest::mouseClick(Button(button), Qt::LeftButton);
         QCOMPARE(PixelDifferences(PlotImage(), off), QString());

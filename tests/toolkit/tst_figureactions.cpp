@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -86,6 +88,10 @@ QString SaveThroughDialog(FigureActions* actions, const QString& typed, const QS
         QVERIFY(dialog);
         QCOMPARE(dialog->objectName(), QStringLiteral("saveImageDialog"));
         dialog->selectNameFilter(filter);
+        // The dialog leaves a name field that has focus as it is, so a name given from
+        // elsewhere would be lost whenever the window system has focused it already.
+        if (QWidget* focused = dialog->focusWidget())
+            focused->clearFocus();
         dialog->selectFile(typed);
         // After the dialog, a failed write shows its warning as the next modal window.
         WhenModalShows(&watches, [&](QWidget* next) {
@@ -304,7 +310,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("reason");
         QTest::newRow("folder is a file") << "afile/figure.png"
                                           << ""
-                                          << "Not a directory";
+                                          // The system's words, in the test's language.
+                                          << QString::fromLocal8Bit(std::strerror(ENOTDIR));
         QTest::newRow("kernel file system") << "/proc/figure.png"
                                             << ""
                                             << "/proc/figure.png";
