@@ -538,13 +538,8 @@ void RotationsScreen::showChosenAids()
 
 void RotationsScreen::drawAids(QPainter* canvas, const QRectF& bounds)
 {
-    QList<QRectF> taken;
-    if (state_.aids.movingGrid)
-        for (const PlotLabel* label : plot->Labels())
-            if (!label->text().isEmpty())
-                taken.append(label->BoundingRect());
     PaintDiagramAids(*canvas, state_.overlay, bounds,
-                     {QColor::fromRgba(kCrimson), QColor::fromRgba(kNavy)}, taken);
+                     {QColor::fromRgba(kCrimson), QColor::fromRgba(kNavy)}, *plot);
 }
 
 void RotationsScreen::drawDiagram(QPainter* canvas, const QRectF& bounds)

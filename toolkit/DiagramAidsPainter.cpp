@@ -1,6 +1,7 @@
 #include "toolkit/DiagramAidsPainter.h"
 
 #include "common/DisplayFormats.h"
+#include "toolkit/PlotGrid.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -114,8 +115,7 @@ void PaintSimultaneity(QPainter& canvas, const spacetime::Simultaneity& lines,
 } // namespace
 
 void PaintDiagramAids(QPainter& canvas, const spacetime::DiagramOverlay& overlay,
-                      const QRectF& bounds, const DiagramAidColours& colours,
-                      const QList<QRectF>& taken)
+                      const QRectF& bounds, const DiagramAidColours& colours, const PlotGrid& plot)
 {
     if (!overlay.aids.any())
         return;
@@ -123,8 +123,13 @@ void PaintDiagramAids(QPainter& canvas, const spacetime::DiagramOverlay& overlay
     // which made each step of the velocity slider several times as slow.
     canvas.save();
     canvas.setBrush(Qt::NoBrush);
-    if (overlay.aids.movingGrid)
+    if (overlay.aids.movingGrid) {
+        QList<QRectF> taken;
+        for (const PlotLabel* label : plot.Labels())
+            if (!label->text().isEmpty())
+                taken.append(label->BoundingRect());
         PaintGrid(canvas, overlay, bounds, colours.movingFrame, taken);
+    }
 
     if (overlay.aids.lightCones) {
         canvas.setPen(QPen(QColor::fromRgba(kGoldenrod), 1.0));
