@@ -56,25 +56,19 @@ ChartCurve* ChartCurve::Of(const QLineSeries* series)
 
 ChartCurve::ChartCurve(QLineSeries* series, QChart* chart, QValueAxis* horizontal,
                        QAbstractAxis* vertical)
-    : series_(series), chart_(chart), horizontal_(horizontal), vertical_(vertical)
+    : ChartPlotAreaItem(chart), series_(series), horizontal_(horizontal), vertical_(vertical)
 {
     setOpacity(series->opacity());
     series->setOpacity(0.0);
     // Over the chart, as the chart's series are over its axes, grid and background; the
     // scene stacks an item added later above one of the same z-value.
     setZValue(chart->zValue());
-    chart->scene()->addItem(this);
-    setAcceptedMouseButtons(Qt::NoButton);
-    setAcceptHoverEvents(false);
     // A long curve is redrawn only when the points, the axes or the plot area change; a
     // repaint for anything else on the chart reuses the picture. A short line, such as a
     // marker that moves with every step of a slider, costs less to draw than its picture.
     if (series->pen().style() == Qt::SolidLine)
         setCacheMode(ChartItemCacheMode());
 
-    connect(chart, &QObject::destroyed, this, &QObject::deleteLater);
-    connect(chart, &QChart::plotAreaChanged, this, &ChartCurve::FollowPlotArea);
-    connect(chart, &QGraphicsWidget::geometryChanged, this, &ChartCurve::FollowPlotArea);
     connect(horizontal, &QValueAxis::rangeChanged, this, &ChartCurve::MapPoints);
     if (auto* linear = qobject_cast<QValueAxis*>(vertical))
         connect(linear, &QValueAxis::rangeChanged, this, &ChartCurve::MapPoints);
@@ -104,15 +98,8 @@ void ChartCurve::Replace(const QList<QPointF>& points)
     MapPoints();
 }
 
-void ChartCurve::FollowPlotArea()
+void ChartCurve::PlotAreaFollowed()
 {
-    if (!chart_)
-        return;
-    const QRectF area = chart_->mapRectToScene(chart_->plotArea());
-    if (area.size() != plotArea_.size())
-        prepareGeometryChange();
-    plotArea_ = area;
-    setPos(area.topLeft());
     MapPoints();
 }
 

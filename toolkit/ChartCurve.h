@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QGraphicsObject>
+#include "toolkit/ChartPlotAreaItem.h"
+
 #include <QPointer>
 #include <QPolygonF>
 
@@ -26,7 +27,7 @@ class QValueAxis;
 //
 // The curve lies over the whole chart, so it is drawn after the axis lines, as the chart
 // draws its series; where another series of the chart crosses it, the curve is on top.
-class ChartCurve : public QGraphicsObject
+class ChartCurve : public ChartPlotAreaItem
 {
     Q_OBJECT
 
@@ -51,17 +52,15 @@ public:
 private:
     ChartCurve(QLineSeries* series, QChart* chart, QValueAxis* horizontal, QAbstractAxis* vertical);
 
-    void FollowPlotArea();
+    void PlotAreaFollowed() override;
     void MapPoints();
     void FollowSeriesLook();
 
     // The chart owns the series and axes and may delete them before the scene deletes us.
     QPointer<QLineSeries> series_;
-    QPointer<QChart> chart_;
     QPointer<QValueAxis> horizontal_;
     // A QValueAxis or a QLogValueAxis.
     QPointer<QAbstractAxis> vertical_;
-    QRectF plotArea_;
     QPolygonF polyline_;
     // The polyline as separate lines, made when first drawn after the points change.
     mutable QList<QLineF> segments_;

@@ -63,20 +63,14 @@ ChartReadout* ChartReadout::Attach(QChartView* view, QLineSeries* marker, TrackB
 }
 
 ChartReadout::ChartReadout(QChartView* view, QChart* chart, QLineSeries* marker, TrackBar* slider)
-    : view_(view), chart_(chart), marker_(marker), slider_(slider)
+    : ChartPlotAreaItem(chart), view_(view), marker_(marker), slider_(slider)
 {
     // Over everything the chart draws, the curves that draw in its place included.
     setZValue(chart->zValue() + 1.0);
-    chart->scene()->addItem(this);
-    setAcceptedMouseButtons(Qt::NoButton);
-    setAcceptHoverEvents(false);
     setVisible(false);
     font_ = view->font();
     font_.setPixelSize(11);
 
-    connect(chart, &QObject::destroyed, this, &QObject::deleteLater);
-    connect(chart, &QChart::plotAreaChanged, this, &ChartReadout::FollowPlotArea);
-    connect(chart, &QGraphicsWidget::geometryChanged, this, &ChartReadout::FollowPlotArea);
     // The screen moves the marker whenever the selected value or the graph changes.
     connect(marker, &QXYSeries::pointsReplaced, this, &ChartReadout::Refresh);
     view->viewport()->installEventFilter(this);
@@ -121,15 +115,8 @@ QList<QPointF> ChartReadout::Crossings() const
     return scene;
 }
 
-void ChartReadout::FollowPlotArea()
+void ChartReadout::PlotAreaFollowed()
 {
-    if (!chart_)
-        return;
-    const QRectF area = chart_->mapRectToScene(chart_->plotArea());
-    if (area.size() != plotArea_.size())
-        prepareGeometryChange();
-    plotArea_ = area;
-    setPos(area.topLeft());
     Refresh();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "toolkit/ChartPlotAreaItem.h"
+
 #include <QFont>
-#include <QGraphicsObject>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -26,7 +27,7 @@ class TrackBar;
 //
 // Moving the pointer changes nothing but this item: the chart and its curves are not laid
 // out or drawn again beyond the few strips the crosshair and the box leave and enter.
-class ChartReadout : public QGraphicsObject
+class ChartReadout : public ChartPlotAreaItem
 {
     Q_OBJECT
 
@@ -78,7 +79,7 @@ protected:
 private:
     ChartReadout(QChartView* view, QChart* chart, QLineSeries* marker, TrackBar* slider);
 
-    void FollowPlotArea();
+    void PlotAreaFollowed() override;
     void PointAt(const QPointF& viewportPosition);
     bool SetSliderAt(const QPointF& viewportPosition);
     // The plot area position under a viewport position, in the item's coordinates, and
@@ -99,13 +100,11 @@ private:
     };
 
     QPointer<QChartView> view_;
-    QPointer<QChart> chart_;
     QPointer<QLineSeries> marker_;
     QPointer<TrackBar> slider_;
     QList<Curve> curves_;
     std::function<QString(double)> abscissaText_;
     std::function<QString(double)> heightText_;
-    QRectF plotArea_;
     QFont font_;
 
     bool shown_ = false;
