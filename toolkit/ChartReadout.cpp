@@ -120,8 +120,17 @@ void ChartReadout::PlotAreaFollowed()
     Refresh();
 }
 
+QChartView* ChartReadout::View() const
+{
+    return qobject_cast<QChartView*>(view_.data());
+}
+
 bool ChartReadout::eventFilter(QObject* watched, QEvent* event)
 {
+    // While the view is being destroyed its viewport still hears a last Leave; by then
+    // there is nothing left to read out.
+    if (!View())
+        return QGraphicsObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseMove: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -152,9 +161,10 @@ bool ChartReadout::eventFilter(QObject* watched, QEvent* event)
 
 bool ChartReadout::OnPlotArea(const QPointF& viewportPosition, QPointF* local) const
 {
-    if (!view_ || !chart_)
+    const QChartView* view = View();
+    if (!view || !chart_)
         return false;
-    const QPointF scene = view_->mapToScene(viewportPosition.toPoint());
+    const QPointF scene = view->mapToScene(viewportPosition.toPoint());
     *local = mapFromScene(scene);
     return QRectF(QPointF(0.0, 0.0), plotArea_.size()).contains(*local);
 }
@@ -212,8 +222,8 @@ void ChartReadout::Withdraw()
     tag_.clear();
     crossings_.clear();
     crossingColours_.clear();
-    if (view_ && view_->accessibleDescription() == describedAs_)
-        view_->setAccessibleDescription(description_);
+    if (QChartView* view = View(); view && view->accessibleDescription() == describedAs_)
+        view->setAccessibleDescription(description_);
     describedAs_.clear();
 }
 
@@ -238,9 +248,10 @@ void ChartReadout::Recompute()
     tag_.clear();
     crossings_.clear();
     crossingColours_.clear();
-    if (!chart_ || !marker_)
+    const QChartView* view = View();
+    if (!chart_ || !marker_ || !view)
         return;
-    pointer_ = mapFromScene(view_->mapToScene(viewportPointer_.toPoint()));
+    pointer_ = mapFromScene(view->mapToScene(viewportPointer_.toPoint()));
     const QPointF value = chart_->mapToValue(chart_->mapFromScene(mapToScene(pointer_)), marker_);
     const double abscissa = slider_ ? slider_->Snapped(value.x()) : value.x();
     abscissaX_ = Local(abscissa, Logarithmic(marker_) ? 1.0 : 0.0).x();
@@ -353,11 +364,12 @@ void ChartReadout::Repaint(const QList<QRectF>& before)
 
 void ChartReadout::Describe()
 {
-    if (!view_)
+    QChartView* view = View();
+    if (!view)
         return;
     // A description the screen wrote since the read-out last added to it is the new base.
-    if (describedAs_.isEmpty() || view_->accessibleDescription() != describedAs_)
-        description_ = view_->accessibleDescription();
+    if (describedAs_.isEmpty() || view->accessibleDescription() != describedAs_)
+        description_ = view->accessibleDescription();
     // The values, without the pointer's height: a screen reader hears of a change only when
     // the pointer reaches another step of the slider.
     QStringList values;
@@ -365,10 +377,10 @@ void ChartReadout::Describe()
         values << line.text;
     const QString described =
         description_ + QStringLiteral("; read-out: ") + values.join(QStringLiteral("; "));
-    if (described == view_->accessibleDescription())
+    if (described == view->accessibleDescription())
         return;
     describedAs_ = described;
-    view_->setAccessibleDescription(describedAs_);
+    view->setAccessibleDescription(describedAs_);
 }
 
 QRectF ChartReadout::boundingRect() const

@@ -99,7 +99,11 @@ private:
         QString text;
     };
 
-    QPointer<QChartView> view_;
+    // Held as a widget and read through View(): the view's viewport, whose events the
+    // read-out hears, outlives the view's own destructor, and a pointer of the view's class
+    // would then point at what is no longer one.
+    QPointer<QWidget> view_;
+    QChartView* View() const;
     QPointer<QLineSeries> marker_;
     QPointer<TrackBar> slider_;
     QList<Curve> curves_;

@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
 #include <QValueAxis>
 #include <cmath>
 #include <memory>
@@ -380,6 +381,23 @@ private Q_SLOTS:
                                      .toPoint();
             QCOMPARE(picture.pixelColor(pixel), series->pen().color());
         }
+    }
+
+    // Back while the pointer rests on a chart: the chart's viewport hears its last Leave
+    // while the view is being destroyed, and the read-out must not take it for a view then
+    // (the sanitizer build reports the bad cast).
+    void backWhileThePointerRestsOnAChart()
+    {
+        Open(kMomentumMenuRow);
+        auto* view = Find<QChartView>("Chart2");
+        // Through the window system, so the viewport is under the pointer as for a person.
+        QTest::mouseMove(view->viewport(), view->viewport()->rect().center());
+        QPointer<QChartView> watched(view);
+        auto* back = form->findChild<QToolButton*>(QStringLiteral("SpeedButton2"));
+        QVERIFY(back);
+        QTest::mouseClick(back, Qt::LeftButton);
+        QVERIFY(!form->currentSimulation());
+        QVERIFY(watched.isNull());
     }
 
     // Once the pointer leaves the plot area, or the chart gives way to another, the chart is
