@@ -45,7 +45,7 @@ FigureExporter* LoadExporter(QString* failure)
     loader.setLoadHints(QLibrary::ResolveAllSymbolsHint);
     auto* exporter = qobject_cast<FigureExporter*>(loader.instance());
     if (!exporter)
-        *failure = QStringLiteral("The part of Veltrano that writes drawings and prints could "
+        *failure = QStringLiteral("Veltrano's module for writing drawings and printing could "
                                   "not be loaded.\n") +
                    QDir::toNativeSeparators(path) + QStringLiteral(": ") + loader.errorString();
     return exporter;
