@@ -24,6 +24,7 @@ constexpr Extended kJointTolerance = 1e-9L;
 // so that no marker sits on the frame of the plot.
 constexpr Extended kExtentMargin = 0.05L;
 constexpr Extended kMinimumTickSpacingPx = 12.0L;
+constexpr Extended kMostTicksPerPiece = 100000.0L;
 // The key events of time dilation and length contraction span ten years of S.
 constexpr Extended kObservedYears = 10.0L;
 
@@ -887,6 +888,10 @@ std::vector<ProperTimeTick> ProperTimeTicks(const WorldlinesState& state, double
             const Extended rate = std::sqrt(1 - u * u);
             const Extended tauFrom = ProperTimeAt(piece, span->first);
             const Extended tauTo = ProperTimeAt(piece, span->second);
+            // A step far below what keeps ticks apart would ask for more than any diagram
+            // can show; such a piece gets none.
+            if ((tauTo - tauFrom) / step > kMostTicksPerPiece)
+                continue;
             const auto first = static_cast<long long>(std::ceil(tauFrom / step - 1e-9L));
             const auto end = static_cast<long long>(std::floor(tauTo / step + 1e-9L));
             for (long long k = first; k <= end; ++k) {

@@ -557,6 +557,7 @@ private Q_SLOTS:
                               QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
                               QStringLiteral("6")}));
         QCOMPARE(ProperTimeTicks(state, 0.0).size(), std::size_t(0));
+        QCOMPARE(ProperTimeTicks(state, 1e-9).size(), std::size_t(0));
 
         const std::vector<ProperTimeTick> halves = ProperTimeTicks(state, 0.5);
         const auto half = std::find_if(halves.begin(), halves.end(),
