@@ -118,7 +118,7 @@ private Q_SLOTS:
         row("a frame without a time starts at its range",
             "veltrano:worldlines?scenario=simultaneity&frame=train",
             Settings(S::Simultaneity, F::Train, -1.15, 2.0, 0.5));
-        row("the design's own example",
+        row("the shortest numbers",
             "veltrano:worldlines?scenario=twins&frame=inbound&t=13.67&D=4&v=0.8",
             Settings(S::Twins, F::Inbound, 13.67, 4.0, 0.8));
         row("any order", "veltrano:worldlines?v=0.8&t=13.67&D=4&frame=inbound&scenario=twins",
