@@ -480,6 +480,12 @@ void TheoryWindow::showLocation(const Location& target)
     if (shownChapter_ != target.chapter || shownLanguageCode_ != languageCode)
         loadChapter(target.chapter);
     scrollToSection();
+    // What is found next is found from here on.
+    QTextCursor start(text->document());
+    for (const HeadingBlock& heading : HeadingBlocks(text->document()))
+        if (heading.anchor == target.section)
+            start = QTextCursor(heading.block);
+    text->setTextCursor(start);
     markCurrentSection();
 }
 
@@ -495,8 +501,6 @@ void TheoryWindow::loadChapter(const QString& chapter)
     shownChapter_ = chapter;
     shownLanguageCode_ = theory::LanguageCode(language_);
     layOutFigures();
-    // A new chapter is read from its first line, with no match of an earlier search selected.
-    text->setTextCursor(QTextCursor(document));
     findStatus->clear();
 }
 
@@ -714,6 +718,10 @@ void TheoryWindow::find(bool backward)
         findStatus->clear();
         return;
     }
+    // A search goes on from the match shown; once the reader has scrolled away from it, from
+    // the top of what is shown.
+    if (!text->viewport()->rect().intersects(text->cursorRect()))
+        text->setTextCursor(text->cursorForPosition(QPoint(0, 0)));
     const QTextDocument::FindFlags flags =
         backward ? QTextDocument::FindBackward : QTextDocument::FindFlags();
     bool found = text->find(needle, flags);

@@ -174,6 +174,7 @@ private Q_SLOTS:
     void openChapterShowsTheAskedPlace();
     void unknownPlacesChangeNothing();
     void findGoesRoundAndSaysNotFound();
+    void findStartsAtWhatIsShown();
     void backAndForwardRetraceTheLinks();
     void zoomKeysStepTheText_data();
     void zoomKeysStepTheText();
@@ -393,6 +394,25 @@ void TheoryWindowTest::findGoesRoundAndSaysNotFound()
 
     QTest::keyClick(field, Qt::Key_Escape);
     QVERIFY(bar->isHidden());
+}
+
+void TheoryWindowTest::findStartsAtWhatIsShown()
+{
+    Open();
+    const QString word = QStringLiteral("hyperbola");
+    ClickContents(QStringLiteral("lorentz"), QStringLiteral("aids"));
+    const int section = Heading(QStringLiteral("aids")).position();
+    const QTextCursor after = Text()->document()->find(word, section);
+    QVERIFY(!after.isNull());
+    QTest::keyClick(Text(), Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(Find<QLineEdit>("theoryFindText"), word);
+    QCOMPARE(Text()->textCursor().selectionStart(), after.selectionStart());
+
+    // Scrolled back to the top by the reader, the search goes on from there.
+    Text()->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
+    QTest::keyClick(Find<QLineEdit>("theoryFindText"), Qt::Key_Return);
+    QCOMPARE(Text()->textCursor().selectionStart(),
+             Text()->document()->find(word).selectionStart());
 }
 
 void TheoryWindowTest::backAndForwardRetraceTheLinks()
