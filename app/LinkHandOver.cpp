@@ -174,7 +174,7 @@ void LinkHandOver::readFrom(QLocalSocket* socket)
         return;
     }
     answer(socket, kAccepted);
-    Q_EMIT linkReceived(QString::fromUtf8(link));
+    Q_EMIT linkReceived(QString::fromUtf8(link).trimmed());
 }
 
 void LinkHandOver::answer(QLocalSocket* socket, const QByteArray& reply)

@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QGroupBox>
+#include <QRandomGenerator>
 #include <QTest>
 
 namespace
@@ -144,6 +145,58 @@ private Q_SLOTS:
                 std::string(viewlink::kScheme) + std::string(viewlink::ScreenName(screen)));
             QVERIFY(bare.view && *bare.view == start);
         }
+    }
+
+    // Good links with bytes changed, inserted and removed at random: each is either refused
+    // with a reason or read into a view whose own link reads back the same.
+    void mutatedLinks()
+    {
+        const std::string good[] = {
+            "veltrano:lorentz?v=0.6&P=1,1&Q=-0.5,2.25&aids=grid,cones&matrices=0",
+            "veltrano:momentum?object=photon&graph=energy&f=500&conversions=mass",
+            "veltrano:doppler?lambda=656&v=0.1&theta=180&play=0",
+            "veltrano:rotations?phi1=-1.2&phi2=0.5&E=2,%E2%88%921&second=1&aids=simultaneity",
+        };
+        const char alphabet[] = "veltrano:?&=,.%+-0123456789 aEPQfx\xe2\x88\x92\n";
+        QRandomGenerator random(20261231);
+        int refused = 0;
+        int read = 0;
+        for (int round = 0; round < 20000; ++round) {
+            std::string link = good[random.bounded(4)];
+            const int changes = 1 + random.bounded(4);
+            for (int i = 0; i < changes; ++i) {
+                const auto at = static_cast<std::size_t>(random.bounded(int(link.size()) + 1));
+                const char byte = random.bounded(4) == 0
+                                      ? static_cast<char>(random.bounded(256))
+                                      : alphabet[random.bounded(int(sizeof alphabet) - 1)];
+                switch (random.bounded(3)) {
+                case 0:
+                    link.insert(at, 1, byte);
+                    break;
+                case 1:
+                    if (at < link.size())
+                        link.erase(at, 1);
+                    break;
+                default:
+                    if (at < link.size())
+                        link[at] = byte;
+                    break;
+                }
+            }
+            const viewlink::Reading reading = viewlink::ReadLink(link);
+            if (!reading.view) {
+                QVERIFY2(!reading.problem.empty(), link.c_str());
+                ++refused;
+                continue;
+            }
+            ++read;
+            QVERIFY2(reading.problem.empty(), link.c_str());
+            const viewlink::Reading again = viewlink::ReadLink(viewlink::WriteLink(*reading.view));
+            QVERIFY2(again.view && *again.view == *reading.view, link.c_str());
+        }
+        // Both kinds occur, or the mutations tell nothing.
+        QVERIFY2(refused > 1000 && read > 100,
+                 qPrintable(QStringLiteral("%1 refused, %2 read").arg(refused).arg(read)));
     }
 
     // The models' start views, ranges and steps repeat what the screens' layouts say; each
