@@ -54,8 +54,10 @@ Reading ReadLink(std::string_view link)
             reading.view = rotations::ReadLinkView(parts.parameters);
             break;
         }
+        reading.parameters = parts.parameters;
     } catch (const Refusal& refusal) {
         reading.view.reset();
+        reading.parameters.clear();
         reading.problem = refusal.what();
     }
     return reading;

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace viewlink
 {
@@ -33,9 +34,12 @@ Screen ScreenOf(const View& view);
 // The screen as it opens: what "veltrano:SCREEN" and Reset give.
 View StartView(Screen screen);
 
-// A link read and checked: the view, or why the link was refused.
+// A link read and checked: the view, or why the link was refused. A screen that lives in
+// a plugin, which the program only knows as a simulation frame, can be handed the checked
+// parameters and read them through its own model into the same view.
 struct Reading {
     std::optional<View> view;
+    std::vector<Parameter> parameters; // of a good link, as SplitLink gives them
     std::string problem; // a sentence naming the part at fault; empty when the link is good
 };
 Reading ReadLink(std::string_view link);

@@ -98,6 +98,14 @@ private Q_SLOTS:
         QVERIFY(reading.view);
         QCOMPARE(int(viewlink::ScreenOf(*reading.view)), screen);
         QCOMPARE(Text(viewlink::WriteLink(*reading.view)), written);
+        // The parameters a screen in a plugin reads through its own model.
+        const viewlink::LinkParts parts = viewlink::SplitLink(link.toStdString());
+        QCOMPARE(reading.parameters.size(), parts.parameters.size());
+        for (std::size_t i = 0; i < parts.parameters.size(); ++i)
+            QVERIFY(reading.parameters[i].value == parts.parameters[i].value);
+        if (screen == int(viewlink::Screen::Doppler))
+            QVERIFY(doppler::ReadLinkView(reading.parameters) ==
+                    std::get<doppler::LinkView>(*reading.view));
         // The written link opens the same view again.
         const viewlink::Reading again = viewlink::ReadLink(viewlink::WriteLink(*reading.view));
         QVERIFY(again.view && *again.view == *reading.view);
@@ -131,6 +139,7 @@ private Q_SLOTS:
         QFETCH(QString, problem);
         const viewlink::Reading reading = Read(link);
         QVERIFY(!reading.view);
+        QVERIFY(reading.parameters.empty());
         QCOMPARE(Text(reading.problem), problem);
     }
 

@@ -244,16 +244,19 @@ private Q_SLOTS:
             lorentz::VelocityStep(reopened, static_cast<float>(opened.view.velocity));
             QCOMPARE(reopened.beta, state.beta);
         }
+        // Each coordinate on its own takes every value a drag can give it: along one row of
+        // pixels for x, one column for ct.
         const spacetime::PlotArea& plot = spacetime::kDesignPlot;
-        for (float x = 0; x <= plot.width; x += 1.0f) {
-            for (float y = 0; y <= plot.height; y += 7.0f) {
+        for (float along = 0; along <= plot.width; along += 1.0f) {
+            for (const spacetime::PixelPoint proposed :
+                 {spacetime::PixelPoint{along, 100.0f}, spacetime::PixelPoint{100.0f, along}}) {
                 const spacetime::PlacedEvent placed =
-                    spacetime::PlaceDraggedEvent({x, y}, plot.origin, plot.frequency);
+                    spacetime::PlaceDraggedEvent(proposed, plot.origin, plot.frequency);
                 LinkView view = lorentz::StartView();
-                view.eventP = placed.event;
+                view.eventQ = placed.event;
                 const Opened opened = Open(QByteArray::fromStdString(lorentz::WriteLink(view)));
                 QVERIFY2(
-                    opened.view.eventP == placed.event,
+                    opened.view.eventQ == placed.event,
                     qPrintable(QStringLiteral("%1 %2").arg(placed.event.ct).arg(placed.event.x)));
             }
         }
