@@ -240,8 +240,9 @@ private Q_SLOTS:
             QVERIFY2(shown == whole, qPrintable(QStringLiteral("cut: ") + Describe(widget, shown)));
             controls.push_back({widget, shown});
         }
-        // The information panel's link buttons are laid over the edge of its text as the
-        // panel is specified; there it is only checked that everything shows.
+        // The information panel's fixed layout lays its link buttons over the edge of its
+        // text, and its close button over the foot of the last; there it is only checked
+        // that everything shows, whole.
         if (screen == QLatin1String("information"))
             return;
         for (std::size_t i = 0; i < controls.size(); ++i)
