@@ -222,6 +222,11 @@ RotationsScreen::~RotationsScreen()
         typed->detach();
 }
 
+QWidget* RotationsScreen::MainFigure() const
+{
+    return plot;
+}
+
 void RotationsScreen::makeEventTypable()
 {
     using Axis = TypedCoordinate::Axis;
