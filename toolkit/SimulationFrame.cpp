@@ -60,6 +60,9 @@ protected:
         if (watched != window_ || event->type() != QEvent::KeyPress || !frame_->isVisible())
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->matches(QKeySequence::Copy) && !key->matches(QKeySequence::Save) &&
+            !key->matches(QKeySequence::Print))
+            return false;
         const QKeySequence pressed(key->keyCombination());
         FigureActions* target = FigureActions::ShortcutTarget(frame_, frame_->MainFigure());
         QAction* action = target ? target->ActionFor(pressed) : nullptr;
