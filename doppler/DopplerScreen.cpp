@@ -205,6 +205,11 @@ DopplerScreen::DopplerScreen(QWidget* owner)
 
 DopplerScreen::~DopplerScreen() = default;
 
+QWidget* DopplerScreen::MainFigure() const
+{
+    return wavePicture;
+}
+
 void DopplerScreen::buildChart()
 {
     ShowAsPictureOnly(chart.view);

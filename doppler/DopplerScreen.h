@@ -40,6 +40,9 @@ public:
     // What the screen shows, as the last step left it.
     const doppler::DopplerState& state() const { return state_; }
 
+    // The wave picture.
+    QWidget* MainFigure() const override;
+
 private Q_SLOTS:
     void changeWavelength();
     void changeSpeed();

@@ -158,6 +158,11 @@ LorentzScreen::~LorentzScreen()
         typed->detach();
 }
 
+QWidget* LorentzScreen::MainFigure() const
+{
+    return plot;
+}
+
 void LorentzScreen::makeEventsTypable()
 {
     using Axis = TypedCoordinate::Axis;

@@ -41,6 +41,9 @@ public:
     // What the screen shows, as the last step left it.
     const lorentz::LorentzState& state() const { return state_; }
 
+    // The Minkowski diagram.
+    QWidget* MainFigure() const override;
+
 private Q_SLOTS:
     void changeVelocity();
     void toggleMatrices();

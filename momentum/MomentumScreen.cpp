@@ -331,6 +331,14 @@ MomentumScreen::MomentumScreen(QWidget* owner)
 }
 
 MomentumScreen::~MomentumScreen() = default;
+
+QWidget* MomentumScreen::MainFigure() const
+{
+    for (QChartView* chart : chartViews)
+        if (!chart->isHidden())
+            return chart;
+    return nullptr;
+}
 void MomentumScreen::buildCharts()
 {
     const auto setUp = [](ObjectChart& chart) {

@@ -222,6 +222,11 @@ RotationsScreen::~RotationsScreen()
         typed->detach();
 }
 
+QWidget* RotationsScreen::MainFigure() const
+{
+    return plot;
+}
+
 void RotationsScreen::makeEventTypable()
 {
     using Axis = TypedCoordinate::Axis;
@@ -560,9 +565,10 @@ void RotationsScreen::drawDiagram(QPainter* canvas, const QRectF& bounds)
 
     // Drawn as lines on every repaint: a cached picture of them, blended over the whole
     // plot, cost more than the lines themselves.
-    canvas->setPen(QPen(QColor::fromRgba(kDarkSlateGray), 1.0));
+    DiagramLinePainter lines(*canvas);
+    const QPen hyperbolaPen(QColor::fromRgba(kDarkSlateGray), 1.0);
     for (const QPolygonF& branch : hyperbolae_)
-        canvas->drawPolyline(branch);
+        lines.Draw(hyperbolaPen, branch);
 
     QPen pen;
     pen.setCapStyle(Qt::FlatCap);
@@ -571,11 +577,10 @@ void RotationsScreen::drawDiagram(QPainter* canvas, const QRectF& bounds)
         pen.setColor(QColor::fromRgba(colour));
         pen.setWidthF(1.5);
         pen.setStyle(Qt::SolidLine);
-        canvas->setPen(pen);
         for (const PixelPoint& along : {ctTick, xTick}) {
             const QPointF through = ToPointF(along);
-            canvas->drawLine(ExitPoint(bounds, origin, origin - (through - origin)),
-                             ExitPoint(bounds, origin, through));
+            lines.Draw(pen, QLineF(ExitPoint(bounds, origin, origin - (through - origin)),
+                                   ExitPoint(bounds, origin, through)));
         }
         // A tick crosses its axis at right angles on the screen.
         for (const PixelPoint& tick : ticks) {
@@ -586,7 +591,7 @@ void RotationsScreen::drawDiagram(QPainter* canvas, const QRectF& bounds)
                 continue;
             const QPointF across =
                 QPointF(-along.y(), along.x()) / length * double(kTickHalfLength);
-            canvas->drawLine(at - across, at + across);
+            lines.Draw(pen, QLineF(at - across, at + across));
         }
     };
     if (secondFrameCheck->isChecked())
@@ -600,29 +605,26 @@ void RotationsScreen::drawDiagram(QPainter* canvas, const QRectF& bounds)
     pen.setWidthF(1.0);
     pen.setStyle(Qt::DotLine);
     pen.setColor(QColor::fromRgba(kCrimson));
-    canvas->setPen(pen);
     const QPointF tip = ToPointF(state_.ctPrimeTicks[0]);
-    canvas->drawLine(tip, QPointF(tip.x(), origin.y()));
-    canvas->drawLine(tip, QPointF(origin.x(), tip.y()));
+    lines.Draw(pen, QLineF(tip, QPointF(tip.x(), origin.y())));
+    lines.Draw(pen, QLineF(tip, QPointF(origin.x(), tip.y())));
 
     // E's own hyperbola, and the lines through E parallel to the S' axes.
     pen.setColor(QColor::fromRgba(kDarkMagenta));
     pen.setStyle(Qt::DashLine);
-    canvas->setPen(pen);
     const EventCurve curve = EventHyperbola(state_.eventE);
     if (curve.onLightLines) {
-        canvas->drawLine(bounds.topLeft(), bounds.bottomRight());
-        canvas->drawLine(bounds.topRight(), bounds.bottomLeft());
+        lines.Draw(pen, QLineF(bounds.topLeft(), bounds.bottomRight()));
+        lines.Draw(pen, QLineF(bounds.topRight(), bounds.bottomLeft()));
     } else {
         const Extended reach = Extended(std::max(bounds.width(), bounds.height())) / 2 / F + 0.1L;
-        canvas->drawPolyline(Polyline(HyperbolaPoints(curve.semiAxis, curve.branch, O, F, reach)));
+        lines.Draw(pen, Polyline(HyperbolaPoints(curve.semiAxis, curve.branch, O, F, reach)));
     }
     pen.setStyle(Qt::DotLine);
-    canvas->setPen(pen);
     const PrimeFeet feet = EventPrimeFeet(state_);
     const QPointF e = ToPointF(spacetime::EventToPixel(state_.eventE, O, F));
-    canvas->drawLine(e, ToPointF(spacetime::EventToPixel(feet.onXPrimeAxis, O, F)));
-    canvas->drawLine(e, ToPointF(spacetime::EventToPixel(feet.onCtPrimeAxis, O, F)));
+    lines.Draw(pen, QLineF(e, ToPointF(spacetime::EventToPixel(feet.onXPrimeAxis, O, F))));
+    lines.Draw(pen, QLineF(e, ToPointF(spacetime::EventToPixel(feet.onCtPrimeAxis, O, F))));
     canvas->restore();
 }
 

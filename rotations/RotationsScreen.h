@@ -46,6 +46,9 @@ public:
     // What the screen shows, as the last step left it.
     const rotations::RotationsState& state() const { return state_; }
 
+    // The Minkowski diagram, not the circle beside it.
+    QWidget* MainFigure() const override;
+
 private Q_SLOTS:
     void changeRapidity();
     void toggleSecondFrame();

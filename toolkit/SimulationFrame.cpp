@@ -1,9 +1,13 @@
 #include "toolkit/SimulationFrame.h"
 
+#include "toolkit/FigureActions.h"
 #include "toolkit/SharedPaletteStyle.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QResizeEvent>
 #include <QStyleFactory>
 #include <QToolButton>
@@ -31,7 +35,63 @@ QStyle* ScreenStyle()
 
 } // namespace
 
-SimulationFrame::SimulationFrame(QWidget* owner) : QWidget(owner) {}
+// Takes the figure shortcuts that reach the frame's window unused: pressed with the focus
+// on a control, a button, or nowhere. A text field keeps Ctrl+C for its text, and a
+// figure holding focus gets them as its own shortcuts before any key event is sent.
+class SimulationFrame::FigureKeys : public QObject
+{
+public:
+    explicit FigureKeys(SimulationFrame* frame) : QObject(frame), frame_(frame) {}
+
+    void Watch(QWidget* window)
+    {
+        if (window == window_)
+            return;
+        if (window_)
+            window_->removeEventFilter(this);
+        window_ = window;
+        if (window_)
+            window_->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != window_ || event->type() != QEvent::KeyPress || !frame_->isVisible())
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->matches(QKeySequence::Copy) && !key->matches(QKeySequence::Save) &&
+            !key->matches(QKeySequence::Print))
+            return false;
+        const QKeySequence pressed(key->keyCombination());
+        FigureActions* target = FigureActions::ShortcutTarget(frame_, frame_->MainFigure());
+        QAction* action = target ? target->ActionFor(pressed) : nullptr;
+        if (!action)
+            return false;
+        key->accept();
+        action->trigger();
+        return true;
+    }
+
+private:
+    SimulationFrame* frame_;
+    QPointer<QWidget> window_;
+};
+
+SimulationFrame::SimulationFrame(QWidget* owner) : QWidget(owner), figureKeys_(new FigureKeys(this))
+{
+    WatchWindowKeys();
+}
+
+QWidget* SimulationFrame::MainFigure() const
+{
+    return nullptr;
+}
+
+void SimulationFrame::WatchWindowKeys()
+{
+    figureKeys_->Watch(window());
+}
 
 SimulationFrame::~SimulationFrame()
 {
@@ -61,6 +121,8 @@ bool SimulationFrame::event(QEvent* event)
     if (event->type() == QEvent::Polish)
         UseScreenStyle();
     const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show)
+        WatchWindowKeys();
     switch (event->type()) {
     case QEvent::ParentChange:
     case QEvent::Move:

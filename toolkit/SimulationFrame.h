@@ -18,6 +18,10 @@ class QToolButton;
 //
 // The widgets of every frame draw through one style, so that a screen opened again draws
 // with the palettes of its first opening (see SharedPaletteStyle).
+//
+// The figure shortcuts (Ctrl+C, Ctrl+S, Ctrl+P: see FigureActions) work from anywhere in
+// the window while the frame is shown: a key that no widget took acts on the figure under
+// the pointer, else on the one holding focus, else on the frame's main figure.
 class SimulationFrame : public QWidget
 {
     Q_OBJECT
@@ -29,6 +33,11 @@ public:
     // The stand-in shown on the window for an overhanging button, or null when the
     // button lies inside the frame or the frame is not inside a window.
     QToolButton* StandInFor(const QToolButton* button) const;
+
+    // The figure the figure shortcuts act on when the pointer is over no figure and none
+    // holds focus: the screen's main diagram, chart or picture as now shown. Null (the
+    // default) for a screen without figures.
+    virtual QWidget* MainFigure() const;
 
 Q_SIGNALS:
     // Emitted after every change of the frame's size; screens lay themselves out here.
@@ -50,6 +59,12 @@ private:
     void SyncOverhangingButtons();
     void SyncStandIn(Overhang& overhang);
 
+    class FigureKeys;
+    // Follows the window the frame is in, so that keys pressed anywhere in it reach the
+    // frame's figures.
+    void WatchWindowKeys();
+
     std::vector<Overhang> overhangs_;
     bool syncing_ = false;
+    FigureKeys* figureKeys_;
 };

@@ -27,10 +27,12 @@
 #include <QLogValueAxis>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <cstdlib>
 #include <memory>
 #include <utility>
 
@@ -94,6 +96,34 @@ private:
                 return qobject_cast<QLineSeries*>(series);
         qFatal("missing series %s", name);
         return nullptr;
+    }
+
+    // A widget's pixels as the window last showed them, not drawn afresh.
+    static QImage OnScreen(QWidget* widget)
+    {
+        QWidget* window = widget->window();
+        const QPoint at = widget->mapTo(window, QPoint(0, 0));
+        return window->screen()
+            ->grabWindow(window->winId(), at.x(), at.y(), widget->width(), widget->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The share of a wave picture's pixels that are lit: the crests make most of them, the
+    // source, the rays and the texts a small part.
+    static double CrestShare(const QImage& picture)
+    {
+        const QColor background = QColor::fromRgb(0x10, 0x12, 0x1A);
+        qsizetype lit = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor colour = picture.pixelColor(x, y);
+                lit += std::abs(colour.red() - background.red()) +
+                           std::abs(colour.green() - background.green()) +
+                           std::abs(colour.blue() - background.blue()) >
+                       60;
+            }
+        return double(lit) / (double(picture.width()) * picture.height());
     }
 
     QListWidget* Menu() const { return form->findChild<QListWidget*>(QStringLiteral("ListBox2")); }
@@ -387,8 +417,8 @@ private Q_SLOTS:
         QCOMPARE(Chart()->title(), QStringLiteral("Frequency ratio at θ = 90°"));
     }
 
-    // The picture moves only while it is shown and playing; only the speed starts it
-    // again from t = 0.
+    // The picture moves only while it is shown and playing; a new speed starts it again
+    // from t = 0 while it plays, and leaves a paused picture at its moment.
     void picturePlaysOnlyWhileShownAndPlaying()
     {
         QVERIFY(Running());
@@ -407,13 +437,16 @@ private Q_SLOTS:
         Slide("wavelengthSlider", 100);
         LookFrom(90);
         QCOMPARE(Time(), paused);
-        // A new speed starts the picture again.
         Slide("speedSlider", 70);
-        QCOMPARE(Time(), 0.0);
+        QCOMPARE(Time(), paused);
 
         QTest::mouseClick(play, Qt::LeftButton);
         QCOMPARE(play->text(), QStringLiteral("Pause"));
         QVERIFY(Running());
+        QTRY_VERIFY(Time() > paused + 0.2);
+        // Playing, a new speed starts the picture again.
+        QTest::keyClick(Find<TrackBar>("speedSlider"), Qt::Key_Left);
+        QVERIFY(Time() < paused);
         QTRY_VERIFY(Time() > 0.2);
 
         // Hidden with the window: nothing runs.
@@ -431,6 +464,44 @@ private Q_SLOTS:
         QVERIFY(!Running());
         form->setWindowState(Qt::WindowNoState);
         QVERIFY(Running());
+    }
+
+    // A paused picture shows a change of speed, angle or wavelength at once, at the moment
+    // it stands at: in the window's pixels, with crests all over it.
+    void pausedPictureRedrawsAtOnce_data()
+    {
+        QTest::addColumn<QString>("slider");
+        QTest::addColumn<int>("key");
+        QTest::newRow("speed") << "speedSlider" << int(Qt::Key_PageUp);
+        QTest::newRow("slower") << "speedSlider" << int(Qt::Key_PageDown);
+        QTest::newRow("angle") << "angleSlider" << int(Qt::Key_PageUp);
+        QTest::newRow("wavelength") << "wavelengthSlider" << int(Qt::Key_PageDown);
+    }
+
+    void pausedPictureRedrawsAtOnce()
+    {
+        QFETCH(QString, slider);
+        QFETCH(int, key);
+        auto* picture = Find<QWidget>("wavePicture");
+        QTest::mouseClick(Find<QToolButton>("playButton"), Qt::LeftButton);
+        QVERIFY(!Running());
+        // A moment at which the crests fill the picture, as after a few seconds of playing.
+        picture->setProperty("time", 30.0);
+        QTRY_VERIFY(CrestShare(OnScreen(picture)) > 0.03);
+        const QImage before = OnScreen(picture);
+
+        auto* control = Find<TrackBar>(qPrintable(slider));
+        control->setFocus();
+        const double value = control->value();
+        QTest::keyClick(control, Qt::Key(key));
+        QVERIFY(control->value() != value);
+        // One pass of the event loop paints what the step asked for.
+        QApplication::processEvents();
+        const QImage after = OnScreen(picture);
+        QVERIFY(after != before);
+        QVERIFY2(CrestShare(after) > 0.03, qPrintable(QString::number(CrestShare(after))));
+        QCOMPARE(Time(), 30.0);
+        QVERIFY(!Running());
     }
 
     void backWhilePlayingLeavesNothingRunning()
