@@ -161,22 +161,22 @@ LorentzScreen::~LorentzScreen()
 void LorentzScreen::makeEventsTypable()
 {
     using Axis = TypedCoordinate::Axis;
-    const struct {
-        QLineEdit* field;
-        Axis axis;
-        SelectionPoint* marker;
-        const SpacetimeEvent* event;
-    } fields[] = {
-        {eventP.ct, Axis::Ct, markerP, &state_.eventP},
-        {eventP.x, Axis::X, markerP, &state_.eventP},
-        {eventQ.ct, Axis::Ct, markerQ, &state_.eventQ},
-        {eventQ.x, Axis::X, markerQ, &state_.eventQ},
+    const std::pair<EventName, Axis> coordinates[] = {
+        {EventName::P, Axis::Ct},
+        {EventName::P, Axis::X},
+        {EventName::Q, Axis::Ct},
+        {EventName::Q, Axis::X},
     };
-    for (std::size_t i = 0; i < std::size(fields); ++i) {
-        const auto& [field, axis, marker, event] = fields[i];
+    for (std::size_t i = 0; i < std::size(coordinates); ++i) {
+        const auto [name, axis] = coordinates[i];
+        const EventReadouts& shown = name == EventName::P ? eventP : eventQ;
         typedCoordinates[i] = new TypedCoordinate(
-            qobject_cast<ReadoutEdit*>(field), axis, plot, originMarker, marker,
-            [event = event, axis = axis] { return Fixed(axis == Axis::X ? event->x : event->ct); });
+            qobject_cast<ReadoutEdit*>(axis == Axis::X ? shown.x : shown.ct), axis, plot,
+            originMarker, [this, name = name, axis = axis](double value) {
+                SpacetimeEvent typed = name == EventName::P ? state_.eventP : state_.eventQ;
+                (axis == Axis::X ? typed.x : typed.ct) = value;
+                showPlacedEvent(name, PlaceTypedEvent(typed));
+            });
     }
     // Tab goes from the slider through the fields of P and Q to their markers.
     setTabOrder(velocitySlider, eventP.ct);
@@ -293,13 +293,18 @@ QPointF LorentzScreen::placeEvent(EventName name, const QPointF& proposed)
     const auto frequency = static_cast<float>(plot->frequency());
     const PlacedEvent placed =
         PlaceEvent(state_, ToPixel(proposed), ToPixel(originMarker->position()), frequency);
+    showPlacedEvent(name, placed.event);
+    return ToPointF(placed.pixel);
+}
+
+void LorentzScreen::showPlacedEvent(EventName name, const SpacetimeEvent& placed)
+{
     SpacetimeEvent& event = name == EventName::P ? state_.eventP : state_.eventQ;
     const EventReadouts& shown = name == EventName::P ? eventP : eventQ;
-    event = placed.event;
+    event = placed;
     shown.x->setText(Fixed(event.x));
     shown.ct->setText(Fixed(event.ct));
     updateDiagram();
-    return ToPointF(placed.pixel);
 }
 
 void LorentzScreen::updateDiagram()

@@ -93,6 +93,8 @@ private:
     void makeEventsTypable();
     void showStartState();
     QPointF placeEvent(EventName name, const QPointF& proposed);
+    // Stores an event where it was placed and shows it everywhere.
+    void showPlacedEvent(EventName name, const lorentz::SpacetimeEvent& placed);
     void updateDiagram();
     QString eventInWords(EventName name) const;
     QString diagramInWords() const;

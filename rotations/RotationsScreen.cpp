@@ -233,9 +233,10 @@ void RotationsScreen::makeEventTypable()
         const auto [field, axis] = fields[i];
         typedCoordinates[i] =
             new TypedCoordinate(qobject_cast<ReadoutEdit*>(field), axis, plot, originMarker,
-                                markerE, [this, axis = axis] {
-                                    const EventTexts texts = EventReadouts(state_);
-                                    return Text(axis == Axis::X ? texts.x : texts.ct);
+                                [this, axis = axis](double value) {
+                                    spacetime::SpacetimeEvent typed = state_.eventE;
+                                    (axis == Axis::X ? typed.x : typed.ct) = value;
+                                    showPlacedEvent(spacetime::PlaceTypedEvent(typed));
                                 });
     }
     // Tab goes down the column through E's fields to its marker.
@@ -402,11 +403,16 @@ QPointF RotationsScreen::placeEvent(const QPointF& proposed)
     const spacetime::PlacedEvent placed =
         PlaceEvent(state_, ToPixel(proposed), ToPixel(originMarker->position()),
                    static_cast<float>(plot->frequency()));
-    state_.eventE = placed.event;
+    showPlacedEvent(placed.event);
+    return ToPointF(placed.pixel);
+}
+
+void RotationsScreen::showPlacedEvent(const spacetime::SpacetimeEvent& placed)
+{
+    state_.eventE = placed;
     EventStep(state_);
     showEventReadouts();
     updateDiagram();
-    return ToPointF(placed.pixel);
 }
 
 void RotationsScreen::showEventReadouts(bool inMovingFrames)

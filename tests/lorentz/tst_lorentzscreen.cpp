@@ -7,6 +7,7 @@
 #include "lorentz/LorentzScreen.h"
 #include "tests/support/Components.h"
 #include "tests/support/DocumentSink.h"
+#include "tests/support/TypedEntries.h"
 #include "toolkit/OpenDocument.h"
 #include "toolkit/PlotGrid.h"
 #include "toolkit/ScreenText.h"
@@ -139,20 +140,10 @@ private:
         return screen.pixelColor((QPointF(windowPoint) * screen.devicePixelRatio()).toPoint());
     }
 
-    // Types into a field as a user does: a click into it, everything selected and deleted,
-    // the text, then the key that ends the entry (none leaves it pending).
+    // Types into a field as a user does (see TypeInto).
     void Type(const char* name, const QString& text, int ending = Qt::Key_Return)
     {
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        auto* field = Find<ReadoutEdit>(name);
-        QTest::mouseClick(field, Qt::LeftButton);
-        QVERIFY(field->hasFocus());
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(field, Qt::Key_Backspace);
-        QTest::keyClicks(field, text);
-        if (ending != 0)
-            QTest::keyClick(field, static_cast<Qt::Key>(ending));
+        QVERIFY(TypeInto(Find<ReadoutEdit>(name), text, ending));
     }
 
     // The field's mark, tool tip and accessible description all tell the same problem,
@@ -456,8 +447,8 @@ private Q_SLOTS:
     }
 
     // Typed coordinates of P (ct 1, x -2) and Q (ct 2, x -1), ended with Enter or Tab: a
-    // number moves the event as a drag there would; anything else leaves it in place and
-    // the field says why.
+    // number moves the event there, rounded to hundredths and never snapped; anything else
+    // leaves it in place and the field says why.
     void typedCoordinates_data()
     {
         QTest::addColumn<QString>("field");
@@ -481,8 +472,9 @@ private Q_SLOTS:
         row("decimal comma", "Edit6", "1,5", tab, "1.50", "-2.00", "1.50", "");
         row("rounded to hundredths", "Edit6", " 0.504 ", enter, "0.50", "-2.00", "0.50", "");
         row("on the plot's edge", "Edit5", "3.44", enter, "1.00", "3.44", "3.44", "");
-        row("snaps onto the ct axis", "Edit5", "0.04", enter, "1.00", "0.00", "0.00", "");
-        row("snaps onto the light line", "Edit6", "1.95", tab, "2.00", "-2.00", "2.00", "");
+        row("near the ct axis, not snapped", "Edit5", "0.04", enter, "1.00", "0.04", "0.04", "");
+        row("near the light line, not snapped", "Edit6", "1.95", tab, "1.95", "-2.00", "1.95", "");
+        row("a hair below zero", "Edit5", "-0.004", enter, "1.00", "0.00", "0.00", "");
         row("Q moves, P stays", "Edit36", "0,5", enter, "0.50", "-1.00", "0.50", "");
         row("not a number", "Edit5", "abc", enter, "1.00", "-2.00", "abc",
             "“abc” is not a number.");
@@ -556,36 +548,116 @@ private Q_SLOTS:
         VerifyAt(At("SP1"), QPointF(144, 244));
     }
 
-    // Typing the coordinates one after the other lands P on the very pixel, and gives the
-    // very readouts, that a drag to the same place gives.
-    void typedLandsWhereDragLands_data()
+    // Typed coordinates land P on the very pixel, and give the very readouts, that a drag
+    // to the same place gives where the drag does not snap; where it does, the typed event
+    // stays as typed and only the drag snaps.
+    void typedStaysWhereADragSnaps_data()
     {
         QTest::addColumn<QString>("ct");
         QTest::addColumn<QString>("x");
         QTest::addColumn<QPointF>("offset");
-        QTest::newRow("plain") << "0.5"
-                               << "1.07" << QPointF(107, -50);
-        QTest::newRow("onto the ct axis") << "0.5"
-                                          << "0.04" << QPointF(4, -50);
-        QTest::newRow("onto the light line") << "-1"
-                                             << "1.03" << QPointF(103, 100);
+        QTest::addColumn<QString>("draggedCt");
+        QTest::addColumn<QString>("draggedX");
+        QTest::newRow("plain") << "0.50"
+                               << "1.07" << QPointF(107, -50) << "0.50"
+                               << "1.07";
+        QTest::newRow("near the ct axis") << "0.50"
+                                          << "0.04" << QPointF(4, -50) << "0.50"
+                                          << "0.00";
+        QTest::newRow("near the light line") << "-1.00"
+                                             << "1.03" << QPointF(103, 100) << "-1.03"
+                                             << "1.03";
     }
 
-    void typedLandsWhereDragLands()
+    void typedStaysWhereADragSnaps()
     {
         QFETCH(QString, ct);
         QFETCH(QString, x);
         QFETCH(QPointF, offset);
+        QFETCH(QString, draggedCt);
+        QFETCH(QString, draggedX);
         Type("Edit6", ct);
         Type("Edit5", x);
+        QCOMPARE(QStringList({Shown("Edit6"), Shown("Edit5")}), QStringList({ct, x}));
+        VerifyAt(At("SP1"), PixelOf(ct, x));
         const QPointF typed = At("SP1");
-        const QStringList typedTexts = {Shown("Edit6"), Shown("Edit5"), Shown("Edit30")};
+        const QString typedInterval = Shown("Edit30");
 
         Drag("SP1", Origin() + QPointF(-150, 150));
         QVERIFY(At("SP1") != typed);
         Drag("SP1", Origin() + offset);
-        QCOMPARE(At("SP1"), typed);
-        QCOMPARE(QStringList({Shown("Edit6"), Shown("Edit5"), Shown("Edit30")}), typedTexts);
+        QCOMPARE(QStringList({Shown("Edit6"), Shown("Edit5")}), QStringList({draggedCt, draggedX}));
+        VerifyAt(At("SP1"), PixelOf(draggedCt, draggedX));
+        if (draggedCt == ct && draggedX == x) {
+            QCOMPARE(At("SP1"), typed);
+            QCOMPARE(Shown("Edit30"), typedInterval);
+        }
+    }
+
+    // Events a teacher writes down keep the coordinates written, whatever axis, light line
+    // or moving axis lies near: the first coordinate is typed, then the second.
+    void typedEventsKeepTheirCoordinates_data()
+    {
+        QTest::addColumn<bool>("movingGrid");
+        QTest::addColumn<QString>("firstField");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("secondField");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("ct");
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("interval");
+        QTest::addColumn<QString>("kind");
+        // x = 1.5 first, then ct = 1.55: a drag there lands on the light line ct = x.
+        QTest::newRow("a hair off the light line") << false << "Edit5"
+                                                   << "1.5"
+                                                   << "Edit6"
+                                                   << "1.55"
+                                                   << "1.55"
+                                                   << "1.50"
+                                                   << "-0.15"
+                                                   << "Time-like";
+        QTest::newRow("a hair off the ct axis") << false << "Edit6"
+                                                << "1"
+                                                << "Edit5"
+                                                << "0.03"
+                                                << "1.00"
+                                                << "0.03"
+                                                << "-1.00"
+                                                << "Time-like";
+        // At 0.2 c the ct' axis passes x = 0.20 at ct = 1.
+        QTest::newRow("a hair off the ct' axis, grid shown") << true << "Edit6"
+                                                             << "1"
+                                                             << "Edit5"
+                                                             << "0.24"
+                                                             << "1.00"
+                                                             << "0.24"
+                                                             << "-0.94"
+                                                             << "Time-like";
+    }
+
+    void typedEventsKeepTheirCoordinates()
+    {
+        QFETCH(bool, movingGrid);
+        QFETCH(QString, firstField);
+        QFETCH(QString, first);
+        QFETCH(QString, secondField);
+        QFETCH(QString, second);
+        QFETCH(QString, ct);
+        QFETCH(QString, x);
+        QFETCH(QString, interval);
+        QFETCH(QString, kind);
+        if (movingGrid)
+            QTest::mouseClick(Find<QToolButton>("showMovingGridButton"), Qt::LeftButton);
+        QCOMPARE(Find<QToolButton>("showMovingGridButton")->isChecked(), movingGrid);
+        Type(firstField.toLatin1().constData(), first);
+        Type(secondField.toLatin1().constData(), second);
+        QCOMPARE(Shown("Edit6"), ct);
+        QCOMPARE(Shown("Edit5"), x);
+        QCOMPARE(Lorentz()->state().eventP.ct, ct.toDouble());
+        QCOMPARE(Lorentz()->state().eventP.x, x.toDouble());
+        VerifyAt(At("SP1"), PixelOf(ct, x));
+        QCOMPARE(Shown("Edit30"), interval);
+        QCOMPARE(Shown("Label113"), kind);
     }
 
     // A refused entry is framed in red, in the field being edited and in the field left

@@ -9,6 +9,7 @@
 #include "spacetime/EventPlacement.h"
 #include "tests/support/Components.h"
 #include "tests/support/DocumentSink.h"
+#include "tests/support/TypedEntries.h"
 #include "toolkit/OpenDocument.h"
 #include "toolkit/PlotGrid.h"
 #include "toolkit/ScreenText.h"
@@ -104,20 +105,10 @@ private:
 
     QPointF PlotPixelOf(double ct, double x) const { return Origin() + QPointF(x, -ct) * 100.0; }
 
-    // Types into a field as a user does: a click into it, everything selected and deleted,
-    // the text, then the key that ends the entry (none leaves it pending).
+    // Types into a field as a user does (see TypeInto).
     void Type(const char* name, const QString& text, int ending = Qt::Key_Return)
     {
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        auto* field = Find<ReadoutEdit>(name);
-        QTest::mouseClick(field, Qt::LeftButton);
-        QVERIFY(field->hasFocus());
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(field, Qt::Key_Backspace);
-        QTest::keyClicks(field, text);
-        if (ending != 0)
-            QTest::keyClick(field, static_cast<Qt::Key>(ending));
+        QVERIFY(TypeInto(Find<ReadoutEdit>(name), text, ending));
     }
 
     static QColor TextColour(const QLineEdit* edit)
@@ -308,9 +299,9 @@ private Q_SLOTS:
         QCOMPARE(Shown("eventXPrimeText"), QStringLiteral("0.61"));
     }
 
-    // Typed coordinates of E (ct 1.5, x 0.5), ended with Enter or Tab, go through the same
-    // rule as a drag; anything but a number inside the plot leaves E in place and the field
-    // says why.
+    // Typed coordinates of E (ct 1.5, x 0.5), ended with Enter or Tab, are taken as typed,
+    // rounded to hundredths and never snapped; anything but a number inside the plot leaves
+    // E in place and the field says why.
     void typedCoordinates_data()
     {
         QTest::addColumn<QString>("field");
@@ -332,7 +323,8 @@ private Q_SLOTS:
         row("whole number", "eventXText", "3", enter, "1.50", "3.00", "6.75", "");
         row("negative", "eventXText", "-1.07", tab, "1.50", "-1.07", "-1.11", "");
         row("decimal comma", "eventCtText", "2,5", enter, "2.50", "0.50", "-6.00", "");
-        row("snaps onto the ct axis", "eventXText", "0.04", enter, "1.50", "0.00", "-2.25", "");
+        row("near the ct axis, not snapped", "eventXText", "0.04", enter, "1.50", "0.04", "-2.25",
+            "");
         row("not a number", "eventCtText", "abc", enter, "1.50", "0.50", "-2.00",
             "“abc” is not a number.");
         row("empty", "eventXText", "", tab, "1.50", "0.50", "-2.00",
@@ -375,6 +367,30 @@ private Q_SLOTS:
         QCOMPARE(Shown("intervalText"), interval);
         QVERIFY(Find<SelectionPoint>("eventE")->description().startsWith(
             QStringLiteral("ct = %1, x = %2 in S;").arg(ct, x)));
+    }
+
+    // With the S' grid shown, a drag near the ct' axis lands on it; E typed there keeps the
+    // coordinates typed.
+    void typedEventStaysBesideTheMovingAxis()
+    {
+        QTest::mouseClick(Find<QToolButton>("showMovingGridButton"), Qt::LeftButton);
+        QVERIFY(Find<QToolButton>("showMovingGridButton")->isChecked());
+        Type("eventCtText", QStringLiteral("1"));
+        Type("eventXText", QStringLiteral("0.48"));
+        QCOMPARE(Shown("eventCtText"), QStringLiteral("1.00"));
+        QCOMPARE(Shown("eventXText"), QStringLiteral("0.48"));
+        QCOMPARE(Rotations()->state().eventE.ct, 1.0);
+        QCOMPARE(Rotations()->state().eventE.x, 0.48);
+        QCOMPARE(At("eventE"), PlotPixelOf(1.0, 0.48));
+        QCOMPARE(Shown("intervalText"), QStringLiteral("-0.77"));
+        QVERIFY(Find<SelectionPoint>("eventE")->description().startsWith(
+            QStringLiteral("ct = 1.00, x = 0.48 in S;")));
+
+        DragE(PlotPixelOf(-1.0, -1.5));
+        DragE(PlotPixelOf(1.0, 0.48));
+        // tanh 0.5 = 0.462: the ct' axis passes there at ct = 1.
+        QCOMPARE(Shown("eventCtText"), QStringLiteral("1.00"));
+        QCOMPARE(Shown("eventXText"), QStringLiteral("0.46"));
     }
 
     // A value being typed outlives a new rapidity, which changes only what S' and S'' see,
