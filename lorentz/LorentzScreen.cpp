@@ -11,6 +11,7 @@
 #include "toolkit/ScreenText.h"
 #include "toolkit/ToolIcons.h"
 #include "toolkit/TypedCoordinate.h"
+#include "toolkit/TypedSliderValue.h"
 #include "ui_LorentzScreen.h"
 
 #include <QApplication>
@@ -44,6 +45,11 @@ QString Text(const std::string& text)
 QString Fixed(Extended value)
 {
     return Text(FormatFixed(value, 5, 2));
+}
+
+QString VelocityText(double beta)
+{
+    return QStringLiteral(" v = ") + Text(FormatFixed(beta, 3, 2)) + QStringLiteral(" c");
 }
 
 PixelPoint ToPixel(const QPointF& point)
@@ -141,7 +147,7 @@ LorentzScreen::LorentzScreen(QWidget* owner)
     // readouts show; with Shift by a tenth.
     for (SelectionPoint* marker : {markerP, markerQ})
         marker->setKeyStep(plot->frequency() / 100);
-    makeEventsTypable();
+    makeReadoutsTypable();
     showStartState();
 }
 
@@ -158,7 +164,7 @@ LorentzScreen::~LorentzScreen()
         typed->detach();
 }
 
-void LorentzScreen::makeEventsTypable()
+void LorentzScreen::makeReadoutsTypable()
 {
     using Axis = TypedCoordinate::Axis;
     const std::pair<EventName, Axis> coordinates[] = {
@@ -178,12 +184,16 @@ void LorentzScreen::makeEventsTypable()
                 showPlacedEvent(name, PlaceTypedEvent(typed));
             });
     }
-    // Tab goes from the slider through the fields of P and Q to their markers.
+    // Tab goes from the slider through the fields of P and Q to their markers; the
+    // velocity's readout, which takes a typed velocity, comes straight after the slider.
     setTabOrder(velocitySlider, eventP.ct);
     setTabOrder(eventP.ct, eventP.x);
     setTabOrder(eventP.x, eventQ.ct);
     setTabOrder(eventQ.ct, eventQ.x);
     setTabOrder(eventQ.x, markerP);
+    new TypedSliderValue(qobject_cast<ReadoutEdit*>(speedText), velocitySlider,
+                         {QStringLiteral("v = "), QStringLiteral("c"), QStringLiteral("a velocity"),
+                          QStringLiteral("velocities"), QString()});
     // Along the toolbar, the diagram's aids follow the matrices button.
     setTabOrder(matricesButton, movingGridButton);
     setTabOrder(movingGridButton, hyperbolaeButton);
@@ -273,8 +283,7 @@ void LorentzScreen::changeVelocity()
 {
     // The slider's value enters as the single-precision number the slider holds.
     VelocityStep(state_, static_cast<float>(velocitySlider->value()));
-    speedText->setText(QStringLiteral(" v = ") + Text(FormatFixed(state_.beta, 3, 2)) +
-                       QStringLiteral(" c"));
+    speedText->setText(VelocityText(state_.beta));
     gammaText->setText(QStringLiteral("γ = ") + Fixed(state_.gamma));
     betaText->setText(QStringLiteral("β = v/c =  ") + Fixed(state_.beta));
 
@@ -474,7 +483,9 @@ QString LorentzScreen::diagramInWords() const
                  interval.kind->text());
     };
     const QStringList sentences = {
-        QStringLiteral("Velocity of S′: %1, %2.").arg(Shown(speedText), Shown(gammaText)),
+        // Said as the velocity is, never as a text being typed into its readout.
+        QStringLiteral("Velocity of S′: %1, %2.")
+            .arg(VelocityText(state_.beta).simplified(), Shown(gammaText)),
         QStringLiteral("Event P: %1.").arg(eventInWords(EventName::P)),
         QStringLiteral("Event Q: %1.").arg(eventInWords(EventName::Q)),
         intervalInWords(u"P − O", intervalPO),

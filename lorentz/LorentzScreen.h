@@ -90,7 +90,7 @@ private:
     };
 
     void createDiagramLabels();
-    void makeEventsTypable();
+    void makeReadoutsTypable();
     void showStartState();
     QPointF placeEvent(EventName name, const QPointF& proposed);
     // Stores an event where it was placed and shows it everywhere.

@@ -103,7 +103,7 @@ private:
     };
 
     void createDiagramLabels();
-    void makeEventTypable();
+    void makeReadoutsTypable();
     void showStartState();
     QPointF placeEvent(const QPointF& proposed);
     // Stores E where it was placed and shows it everywhere.

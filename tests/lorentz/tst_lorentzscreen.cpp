@@ -258,7 +258,8 @@ private Q_SLOTS:
                  QStringLiteral("Velocity of the Moving Frame S′"));
         QCOMPARE(Find<QGroupBox>("GroupBox7")->title(),
                  QStringLiteral("Spacetime intervals:    Δs² = -(cΔt)² + Δx²"));
-        QVERIFY(!Find<QLineEdit>("Edit4")->isEnabled());
+        // The velocity's readout looks as every readout does, and takes a typed velocity.
+        QVERIFY(Find<ReadoutEdit>("Edit4")->isTypable());
         QVERIFY(Find<QGroupBox>("GroupBox3")->isVisible());
 
         QCOMPARE(GridShown("ForwardMatrix"), Texts({"1.02", "-0.20", "-0.20", "1.02"}));
@@ -658,6 +659,113 @@ private Q_SLOTS:
         VerifyAt(At("SP1"), PixelOf(ct, x));
         QCOMPARE(Shown("Edit30"), interval);
         QCOMPARE(Shown("Label113"), kind);
+    }
+
+    // The velocity typed into its readout with real keys, ended with Enter or Tab. A good
+    // value sets the slider through its own step and range, and the screen then shows
+    // exactly what it shows when the slider is moved there; anything else leaves the slider
+    // and every readout as they were, keeps the text, and the field says why.
+    void typedVelocity_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("ending");
+        QTest::addColumn<double>("slider");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("gamma");
+        QTest::addColumn<QString>("problem");
+        const int enter = Qt::Key_Return;
+        const int tab = Qt::Key_Tab;
+        const auto good = [](const char* name, const char* typed, int ending, double slider,
+                             const char* shown, const char* gamma) {
+            QTest::newRow(name) << QString::fromUtf8(typed) << ending << slider
+                                << QString::fromUtf8(shown) << QString::fromUtf8(gamma)
+                                << QString();
+        };
+        good("inside", "0.6", enter, 0.6, " v = 0.60 c", "γ = 1.25");
+        good("with the prefix and the unit", "v = -0.35 c", tab, -0.35, " v = -0.35 c", "γ = 1.07");
+        good("unit without spaces", "0.5c", enter, 0.5, " v = 0.50 c", "γ = 1.15");
+        good("decimal comma", "0,75", enter, 0.75, " v = 0.75 c", "γ = 1.51");
+        good("rounded to the slider's step", "0.333", tab, 0.33, " v = 0.33 c", "γ = 1.06");
+        good("lower end", "-0.99", enter, -0.99, " v = -0.99 c", "γ = 7.09");
+        good("upper end", "0.99 c", tab, 0.99, " v = 0.99 c", "γ = 7.09");
+        good("the minus sign of print", "−0.5", enter, -0.5, " v = -0.50 c", "γ = 1.15");
+        good("the value it has", "0.2", enter, 0.2, " v = 0.20 c", "γ = 1.02");
+        good("a hair below zero", "-0.004", enter, 0.0, " v = 0.00 c", "γ = 1.00");
+        const auto bad = [](const char* name, const char* typed, int ending, const char* problem) {
+            QTest::newRow(name) << QString::fromUtf8(typed) << ending << 0.2
+                                << QString::fromUtf8(typed) << QStringLiteral("γ = 1.02")
+                                << QString::fromUtf8(problem);
+        };
+        bad("not a number", "fast", enter, "“fast” is not a number.");
+        bad("words around a word", "v = fast c", tab, "“v = fast c” is not a number.");
+        bad("empty", "", enter, "A number is needed: type a velocity, or press Escape.");
+        bad("the unit alone", "c", enter, "A number is needed: type a velocity, or press Escape.");
+        bad("nan", "nan", tab, "“nan” is not a finite number.");
+        bad("too large", "1e400", enter, "“1e400” is too large to be a velocity.");
+        bad("above the range", "0.995", enter,
+            "0.995 lies outside the velocities this slider offers, −0.99 to 0.99.");
+        bad("below the range", "v = -1 c", tab,
+            "-1 lies outside the velocities this slider offers, −0.99 to 0.99.");
+    }
+
+    void typedVelocity()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, ending);
+        QFETCH(double, slider);
+        QFETCH(QString, shown);
+        QFETCH(QString, gamma);
+        QFETCH(QString, problem);
+        const QStringList before = ScreenRecord(Frame());
+        Type("Edit4", typed, ending);
+
+        QCOMPARE(Slider()->value(), slider);
+        QCOMPARE(Lorentz()->state().beta, slider);
+        QCOMPARE(Shown("Edit4"), shown);
+        QCOMPARE(Shown("Edit21"), gamma);
+        VerifyProblem("Edit4", problem);
+        QCOMPARE(Find<ReadoutEdit>("Edit4")->hasFocus(), ending != Qt::Key_Tab);
+        const QStringList typedRecord = ScreenRecord(Frame());
+        if (!problem.isEmpty()) {
+            QCOMPARE(WithoutWidget(typedRecord, QStringLiteral("Edit4")),
+                     WithoutWidget(before, QStringLiteral("Edit4")));
+            return;
+        }
+        // The same value reached by the slider shows the same screen.
+        Slider()->setValue(slider == 0.5 ? -0.5 : 0.5);
+        QVERIFY(ScreenRecord(Frame()) != typedRecord);
+        Slider()->setValue(slider);
+        QCOMPARE(ScreenRecord(Frame()), typedRecord);
+    }
+
+    // Escape puts back the velocity shown, whether the entry was pending or refused, and
+    // the focus leaving afterwards changes nothing; a later good entry clears a mark.
+    void escapeRestoresTheVelocity()
+    {
+        Type("Edit4", QStringLiteral("0.5"), 0);
+        QTest::keyClick(Find<ReadoutEdit>("Edit4"), Qt::Key_Escape);
+        QCOMPARE(Shown("Edit4"), QStringLiteral(" v = 0.20 c"));
+        Type("Edit4", QStringLiteral("2"));
+        VerifyProblem(
+            "Edit4",
+            QStringLiteral("2 lies outside the velocities this slider offers, −0.99 to 0.99."));
+        QTest::keyClick(Find<ReadoutEdit>("Edit4"), Qt::Key_Escape);
+        QCOMPARE(Shown("Edit4"), QStringLiteral(" v = 0.20 c"));
+        VerifyProblem("Edit4", QString());
+        QTest::keyClick(Find<ReadoutEdit>("Edit4"), Qt::Key_Tab);
+        QCOMPARE(Slider()->value(), 0.2);
+
+        Type("Edit4", QStringLiteral("abc"));
+        VerifyProblem("Edit4", QStringLiteral("“abc” is not a number."));
+        Type("Edit4", QStringLiteral("0.4"));
+        VerifyProblem("Edit4", QString());
+        QCOMPARE(Shown("Edit4"), QStringLiteral(" v = 0.40 c"));
+        // A slider moved by keys writes its value over a refused entry, and clears the mark.
+        Type("Edit4", QStringLiteral("abc"), Qt::Key_Tab);
+        QVERIFY(Find<ReadoutEdit>("Edit4")->isRejected());
+        QTest::keyClick(Slider(), Qt::Key_Right);
+        QCOMPARE(Shown("Edit4"), QStringLiteral(" v = 0.41 c"));
+        VerifyProblem("Edit4", QString());
     }
 
     // A refused entry is framed in red, in the field being edited and in the field left

@@ -393,6 +393,85 @@ private Q_SLOTS:
         QCOMPARE(Shown("eventXText"), QStringLiteral("0.46"));
     }
 
+    // Rapidities typed into their readouts with real keys, ended with Enter or Tab. A good
+    // value sets the slider through its own step and range, and the screen (readouts,
+    // matrices, diagram, circle picture and what they say) then shows exactly what it shows
+    // when the slider is moved there; anything else leaves the screen as it was, keeps the
+    // text, and the field says why, naming the range.
+    void typedRapidities_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("ending");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("problem");
+        const int enter = Qt::Key_Return;
+        const int tab = Qt::Key_Tab;
+        const auto row = [](const char* name, const char* field, const char* typed, int ending,
+                            double value, const char* shown, const char* problem) {
+            QTest::newRow(name) << QString::fromLatin1(field) << QString::fromUtf8(typed) << ending
+                                << value << QString::fromUtf8(shown) << QString::fromUtf8(problem);
+        };
+        const char* first = "rapidityText";
+        const char* second = "secondRapidityText";
+        row("inside", first, "0.35", enter, 0.35, "φ₁ = 0.35", "");
+        row("with its words and a comma", first, "φ₁ = -1,2", tab, -1.2, "φ₁ = -1.20", "");
+        row("rounded to the step", first, "0.357", enter, 0.36, "φ₁ = 0.36", "");
+        row("upper end", first, "3", enter, 3.0, "φ₁ = 3.00", "");
+        row("lower end", first, "-3.00", tab, -3.0, "φ₁ = -3.00", "");
+        row("second rapidity with its words", second, "φ₂ = 0.8", enter, 0.8, "φ₂ = 0.80", "");
+        row("second rapidity, the minus sign of print", second, "−0.25", tab, -0.25, "φ₂ = -0.25",
+            "");
+        row("above the range", first, "3.5", enter, 0.5, "3.5",
+            "3.5 lies outside the rapidities this slider offers, −3.00 to 3.00.");
+        row("below the range", second, "φ₂ = -4", tab, 0.0, "φ₂ = -4",
+            "-4 lies outside the rapidities this slider offers, −3.00 to 3.00.");
+        row("not a number", second, "φ₂ = x", enter, 0.0, "φ₂ = x", "“φ₂ = x” is not a number.");
+        row("empty", first, "", enter, 0.5, "",
+            "A number is needed: type a rapidity, or press Escape.");
+        row("minus infinity", first, "-inf", enter, 0.5, "-inf", "“-inf” is not a finite number.");
+        row("too large", second, "-1e400", tab, 0.0, "-1e400",
+            "“-1e400” is too large to be a rapidity.");
+    }
+
+    void typedRapidities()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(int, ending);
+        QFETCH(double, value);
+        QFETCH(QString, shown);
+        QFETCH(QString, problem);
+        QTest::mouseClick(Find<QCheckBox>("secondFrameCheck"), Qt::LeftButton, {},
+                          QPoint(8, Find<QCheckBox>("secondFrameCheck")->height() / 2));
+        const QByteArray name = field.toLatin1();
+        auto* edit = Find<ReadoutEdit>(name.constData());
+        auto* bar = Find<TrackBar>(field == QLatin1String("rapidityText") ? "rapiditySlider"
+                                                                          : "secondRapiditySlider");
+        const QStringList before = ScreenRecord(Frame());
+        Type(name.constData(), typed, ending);
+
+        QCOMPARE(bar->value(), value);
+        QCOMPARE(edit->text(), shown);
+        QCOMPARE(edit->isRejected(), !problem.isEmpty());
+        QCOMPARE(edit->toolTip(), problem);
+        QCOMPARE(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Description),
+                 problem);
+        const QStringList typedRecord = ScreenRecord(Frame());
+        if (!problem.isEmpty()) {
+            QCOMPARE(WithoutWidget(typedRecord, field), WithoutWidget(before, field));
+            return;
+        }
+        QCOMPARE(Rotations()->state().rapidity + Rotations()->state().secondRapidity,
+                 field == QLatin1String("rapidityText") ? value : 0.5 + value);
+        // The same value reached by the slider shows the same screen.
+        bar->setValue(value == bar->minimum() ? bar->maximum() : bar->minimum());
+        QVERIFY(ScreenRecord(Frame()) != typedRecord);
+        bar->setValue(value);
+        QCOMPARE(ScreenRecord(Frame()), typedRecord);
+    }
+
     // A value being typed outlives a new rapidity, which changes only what S' and S'' see,
     // and is taken afterwards; Escape then puts back nothing but E's own value.
     void pendingEntryOutlivesTheSliders()
@@ -488,15 +567,17 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         Find<TrackBar>("rapiditySlider")->setFocus(Qt::TabFocusReason);
         QStringList order;
-        for (int step = 0; step < 6; ++step) {
+        for (int step = 0; step < 8; ++step) {
             order << QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        QCOMPARE(
-            order,
-            (QStringList{QStringLiteral("rapiditySlider"), QStringLiteral("secondRapiditySlider"),
-                         QStringLiteral("secondFrameCheck"), QStringLiteral("eventCtText"),
-                         QStringLiteral("eventXText"), QStringLiteral("eventE")}));
+        // Each rapidity's readout, which takes a typed rapidity, follows its slider.
+        QCOMPARE(order,
+                 (QStringList{QStringLiteral("rapiditySlider"), QStringLiteral("rapidityText"),
+                              QStringLiteral("secondRapiditySlider"),
+                              QStringLiteral("secondRapidityText"),
+                              QStringLiteral("secondFrameCheck"), QStringLiteral("eventCtText"),
+                              QStringLiteral("eventXText"), QStringLiteral("eventE")}));
     }
 
     void theoryDocument()
