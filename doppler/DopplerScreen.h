@@ -106,4 +106,6 @@ private:
     QWidget* picturePanel = nullptr;
     RatioChart chart;
     std::vector<Readout> readouts;
+    // The texts the readouts were last given.
+    doppler::DopplerReadouts shownTexts_;
 };

@@ -11,6 +11,7 @@
 #include "toolkit/ScreenText.h"
 #include "toolkit/ToolIcons.h"
 #include "toolkit/TypedCoordinate.h"
+#include "toolkit/TypedSliderValue.h"
 #include "ui_LorentzScreen.h"
 
 #include <QApplication>
@@ -44,6 +45,11 @@ QString Text(const std::string& text)
 QString Fixed(Extended value)
 {
     return Text(FormatFixed(value, 5, 2));
+}
+
+QString VelocityText(double beta)
+{
+    return QStringLiteral(" v = ") + Text(FormatFixed(beta, 3, 2)) + QStringLiteral(" c");
 }
 
 PixelPoint ToPixel(const QPointF& point)
@@ -141,7 +147,7 @@ LorentzScreen::LorentzScreen(QWidget* owner)
     // readouts show; with Shift by a tenth.
     for (SelectionPoint* marker : {markerP, markerQ})
         marker->setKeyStep(plot->frequency() / 100);
-    makeEventsTypable();
+    makeReadoutsTypable();
     showStartState();
 }
 
@@ -163,32 +169,36 @@ QWidget* LorentzScreen::MainFigure() const
     return plot;
 }
 
-void LorentzScreen::makeEventsTypable()
+void LorentzScreen::makeReadoutsTypable()
 {
     using Axis = TypedCoordinate::Axis;
-    const struct {
-        QLineEdit* field;
-        Axis axis;
-        SelectionPoint* marker;
-        const SpacetimeEvent* event;
-    } fields[] = {
-        {eventP.ct, Axis::Ct, markerP, &state_.eventP},
-        {eventP.x, Axis::X, markerP, &state_.eventP},
-        {eventQ.ct, Axis::Ct, markerQ, &state_.eventQ},
-        {eventQ.x, Axis::X, markerQ, &state_.eventQ},
+    const std::pair<EventName, Axis> coordinates[] = {
+        {EventName::P, Axis::Ct},
+        {EventName::P, Axis::X},
+        {EventName::Q, Axis::Ct},
+        {EventName::Q, Axis::X},
     };
-    for (std::size_t i = 0; i < std::size(fields); ++i) {
-        const auto& [field, axis, marker, event] = fields[i];
+    for (std::size_t i = 0; i < std::size(coordinates); ++i) {
+        const auto [name, axis] = coordinates[i];
+        const EventReadouts& shown = name == EventName::P ? eventP : eventQ;
         typedCoordinates[i] = new TypedCoordinate(
-            qobject_cast<ReadoutEdit*>(field), axis, plot, originMarker, marker,
-            [event = event, axis = axis] { return Fixed(axis == Axis::X ? event->x : event->ct); });
+            qobject_cast<ReadoutEdit*>(axis == Axis::X ? shown.x : shown.ct), axis, plot,
+            originMarker, [this, name = name, axis = axis](double value) {
+                SpacetimeEvent typed = name == EventName::P ? state_.eventP : state_.eventQ;
+                (axis == Axis::X ? typed.x : typed.ct) = value;
+                showPlacedEvent(name, PlaceTypedEvent(typed));
+            });
     }
-    // Tab goes from the slider through the fields of P and Q to their markers.
+    // Tab goes from the slider through the fields of P and Q to their markers; the
+    // velocity's readout, which takes a typed velocity, comes straight after the slider.
     setTabOrder(velocitySlider, eventP.ct);
     setTabOrder(eventP.ct, eventP.x);
     setTabOrder(eventP.x, eventQ.ct);
     setTabOrder(eventQ.ct, eventQ.x);
     setTabOrder(eventQ.x, markerP);
+    new TypedSliderValue(qobject_cast<ReadoutEdit*>(speedText), velocitySlider,
+                         {QStringLiteral("v = "), QStringLiteral("c"), QStringLiteral("a velocity"),
+                          QStringLiteral("velocities"), QString()});
     // Along the toolbar, the diagram's aids follow the matrices button.
     setTabOrder(matricesButton, movingGridButton);
     setTabOrder(movingGridButton, hyperbolaeButton);
@@ -278,8 +288,7 @@ void LorentzScreen::changeVelocity()
 {
     // The slider's value enters as the single-precision number the slider holds.
     VelocityStep(state_, static_cast<float>(velocitySlider->value()));
-    speedText->setText(QStringLiteral(" v = ") + Text(FormatFixed(state_.beta, 3, 2)) +
-                       QStringLiteral(" c"));
+    speedText->setText(VelocityText(state_.beta));
     gammaText->setText(QStringLiteral("γ = ") + Fixed(state_.gamma));
     betaText->setText(QStringLiteral("β = v/c =  ") + Fixed(state_.beta));
 
@@ -298,13 +307,18 @@ QPointF LorentzScreen::placeEvent(EventName name, const QPointF& proposed)
     const auto frequency = static_cast<float>(plot->frequency());
     const PlacedEvent placed =
         PlaceEvent(state_, ToPixel(proposed), ToPixel(originMarker->position()), frequency);
+    showPlacedEvent(name, placed.event);
+    return ToPointF(placed.pixel);
+}
+
+void LorentzScreen::showPlacedEvent(EventName name, const SpacetimeEvent& placed)
+{
     SpacetimeEvent& event = name == EventName::P ? state_.eventP : state_.eventQ;
     const EventReadouts& shown = name == EventName::P ? eventP : eventQ;
-    event = placed.event;
+    event = placed;
     shown.x->setText(Fixed(event.x));
     shown.ct->setText(Fixed(event.ct));
     updateDiagram();
-    return ToPointF(placed.pixel);
 }
 
 void LorentzScreen::updateDiagram()
@@ -474,7 +488,9 @@ QString LorentzScreen::diagramInWords() const
                  interval.kind->text());
     };
     const QStringList sentences = {
-        QStringLiteral("Velocity of S′: %1, %2.").arg(Shown(speedText), Shown(gammaText)),
+        // Said as the velocity is, never as a text being typed into its readout.
+        QStringLiteral("Velocity of S′: %1, %2.")
+            .arg(VelocityText(state_.beta).simplified(), Shown(gammaText)),
         QStringLiteral("Event P: %1.").arg(eventInWords(EventName::P)),
         QStringLiteral("Event Q: %1.").arg(eventInWords(EventName::Q)),
         intervalInWords(u"P − O", intervalPO),

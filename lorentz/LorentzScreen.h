@@ -93,9 +93,11 @@ private:
     };
 
     void createDiagramLabels();
-    void makeEventsTypable();
+    void makeReadoutsTypable();
     void showStartState();
     QPointF placeEvent(EventName name, const QPointF& proposed);
+    // Stores an event where it was placed and shows it everywhere.
+    void showPlacedEvent(EventName name, const lorentz::SpacetimeEvent& placed);
     void updateDiagram();
     QString eventInWords(EventName name) const;
     QString diagramInWords() const;

@@ -12,6 +12,7 @@
 #include "toolkit/FigureActions.h"
 #include "toolkit/OpenDocument.h"
 #include "toolkit/ToolIcons.h"
+#include "toolkit/TypedSliderValue.h"
 #include "ui_MomentumScreen.h"
 
 #include <QButtonGroup>
@@ -280,6 +281,14 @@ MomentumScreen::MomentumScreen(QWidget* owner)
         connect(button, &QRadioButton::toggled, this, &MomentumScreen::showChosenGraph);
     connect(speedSlider, &TrackBar::tracking, this, &MomentumScreen::changeSpeed);
     connect(frequencySlider, &TrackBar::tracking, this, &MomentumScreen::changeFrequency);
+    // Each slider's readout takes a typed value while its slider can be moved, and follows
+    // its slider in the Tab order.
+    new TypedSliderValue(qobject_cast<ReadoutEdit*>(speedText), speedSlider,
+                         {QString(), QStringLiteral("c"), QStringLiteral("a speed"),
+                          QStringLiteral("speeds"), QString()});
+    new TypedSliderValue(qobject_cast<ReadoutEdit*>(frequencyText), frequencySlider,
+                         {QString(), QStringLiteral("THz"), QStringLiteral("a frequency"),
+                          QStringLiteral("frequencies"), QStringLiteral(" THz")});
 
     // The layout's fixed label and field widths were drawn for a narrow desktop font; at
     // 10 pixels the theme's font holds every caption and readout without clipping.
@@ -308,17 +317,21 @@ MomentumScreen::MomentumScreen(QWidget* owner)
 
     buildCharts();
     for (QChartView* view : chartViews) {
-        // The photon's chart marks a frequency, the others a speed.
-        QLineEdit* selected = view == photonChart_.view ? frequencyText : speedText;
-        const QString choice = view == photonChart_.view ? QStringLiteral("Selected frequency: ")
-                                                         : QStringLiteral("Selected speed: ");
-        FigureActions::Attach(view, QStringLiteral("Relativistic momentum and energy"),
-                              QStringLiteral("momentum-") + view->objectName().toLower(),
-                              [view, selected, choice] {
-                                  return view->accessibleName() + QStringLiteral(". ") +
-                                         view->accessibleDescription() + QStringLiteral(". ") +
-                                         choice + selected->text().trimmed() + QLatin1Char('.');
-                              });
+        // The photon's chart marks a frequency, the others a speed: said as the state has
+        // them, never as a text being typed into their readouts.
+        const bool photon = view == photonChart_.view;
+        FigureActions::Attach(
+            view, QStringLiteral("Relativistic momentum and energy"),
+            QStringLiteral("momentum-") + view->objectName().toLower(), [this, view, photon] {
+                const QString selected =
+                    photon ? QStringLiteral("Selected frequency: ") +
+                                 Text(PhotonFrequencySliderText(state_.photonFrequency))
+                           : QStringLiteral("Selected speed: ") +
+                                 Text(SpeedText(state_.selectedSpeed));
+                return view->accessibleName() + QStringLiteral(". ") +
+                       view->accessibleDescription() + QStringLiteral(". ") + selected +
+                       QLatin1Char('.');
+            });
     }
     chartPanel->installEventFilter(this);
     controlColumn->installEventFilter(this);

@@ -14,6 +14,7 @@
 #include "toolkit/ToolIcons.h"
 #include "toolkit/TrackBar.h"
 #include "toolkit/TypedCoordinate.h"
+#include "toolkit/TypedSliderValue.h"
 #include "ui_RotationsScreen.h"
 
 #include <QCheckBox>
@@ -207,7 +208,7 @@ RotationsScreen::RotationsScreen(QWidget* owner)
     // A key press moves E by a hundredth of a diagram unit, the last digit the readouts
     // show; with Shift by a tenth, as P and Q move on the Lorentz screen.
     markerE->setKeyStep(plot->frequency() / 100);
-    makeEventTypable();
+    makeReadoutsTypable();
     showStartState();
 }
 
@@ -227,7 +228,7 @@ QWidget* RotationsScreen::MainFigure() const
     return plot;
 }
 
-void RotationsScreen::makeEventTypable()
+void RotationsScreen::makeReadoutsTypable()
 {
     using Axis = TypedCoordinate::Axis;
     const std::pair<QLineEdit*, Axis> fields[] = {
@@ -238,15 +239,25 @@ void RotationsScreen::makeEventTypable()
         const auto [field, axis] = fields[i];
         typedCoordinates[i] =
             new TypedCoordinate(qobject_cast<ReadoutEdit*>(field), axis, plot, originMarker,
-                                markerE, [this, axis = axis] {
-                                    const EventTexts texts = EventReadouts(state_);
-                                    return Text(axis == Axis::X ? texts.x : texts.ct);
+                                [this, axis = axis](double value) {
+                                    spacetime::SpacetimeEvent typed = state_.eventE;
+                                    (axis == Axis::X ? typed.x : typed.ct) = value;
+                                    showPlacedEvent(spacetime::PlaceTypedEvent(typed));
                                 });
     }
-    // Tab goes down the column through E's fields to its marker.
+    // Tab goes down the column through E's fields to its marker; each rapidity's readout,
+    // which takes a typed rapidity, comes straight after its slider.
     setTabOrder(secondFrameCheck, eventTexts.ct);
     setTabOrder(eventTexts.ct, eventTexts.x);
     setTabOrder(eventTexts.x, markerE);
+    const SliderWords rapidity = {QStringLiteral("φ₁ = "), QString(), QStringLiteral("a rapidity"),
+                                  QStringLiteral("rapidities"), QString()};
+    new TypedSliderValue(qobject_cast<ReadoutEdit*>(rapidityTexts.rapidity), rapiditySlider,
+                         rapidity);
+    SliderWords secondRapidity = rapidity;
+    secondRapidity.prefix = QStringLiteral("φ₂ = ");
+    new TypedSliderValue(qobject_cast<ReadoutEdit*>(rapidityTexts.secondRapidity),
+                         secondRapiditySlider, secondRapidity);
 }
 
 void RotationsScreen::createDiagramLabels()
@@ -407,11 +418,16 @@ QPointF RotationsScreen::placeEvent(const QPointF& proposed)
     const spacetime::PlacedEvent placed =
         PlaceEvent(state_, ToPixel(proposed), ToPixel(originMarker->position()),
                    static_cast<float>(plot->frequency()));
-    state_.eventE = placed.event;
+    showPlacedEvent(placed.event);
+    return ToPointF(placed.pixel);
+}
+
+void RotationsScreen::showPlacedEvent(const spacetime::SpacetimeEvent& placed)
+{
+    state_.eventE = placed;
     EventStep(state_);
     showEventReadouts();
     updateDiagram();
-    return ToPointF(placed.pixel);
 }
 
 void RotationsScreen::showEventReadouts(bool inMovingFrames)
@@ -642,13 +658,15 @@ QString RotationsScreen::eventInWords() const
 
 QString RotationsScreen::diagramInWords() const
 {
+    // The rapidity is said as it is, never as a text being typed into its readout.
+    const QString rapidity = Text(RapidityReadouts(state_).rapidity);
     QStringList sentences = {
         QStringLiteral("Hyperbolae of Δs² = −1, −4, −9 and +1, +4, +9 around O; the light lines "
                        "ct = x and ct = −x."),
         QStringLiteral("S′ at %1: %2, %3, %4. Its axes cross the unit hyperbolae at their first "
                        "ticks.")
-            .arg(Shown(rapidityTexts.rapidity), Shown(rapidityTexts.beta),
-                 Shown(rapidityTexts.gamma), Shown(rapidityTexts.betaGamma)),
+            .arg(rapidity, Shown(rapidityTexts.beta), Shown(rapidityTexts.gamma),
+                 Shown(rapidityTexts.betaGamma)),
         QStringLiteral("Shaded hyperbolic sector: %1.").arg(Shown(rapidityTexts.sectorArea)),
     };
     if (secondFrameCheck->isChecked())

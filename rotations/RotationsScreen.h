@@ -106,9 +106,11 @@ private:
     };
 
     void createDiagramLabels();
-    void makeEventTypable();
+    void makeReadoutsTypable();
     void showStartState();
     QPointF placeEvent(const QPointF& proposed);
+    // Stores E where it was placed and shows it everywhere.
+    void showPlacedEvent(const spacetime::SpacetimeEvent& placed);
     // All of E's readouts, or with `inMovingFrames` only those a new rapidity changes, so a
     // value being typed into E's own fields is not written over.
     void showEventReadouts(bool inMovingFrames = false);

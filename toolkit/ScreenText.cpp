@@ -87,6 +87,11 @@ ReadoutEdit::ReadoutEdit(QWidget* parent) : QLineEdit(parent)
     InstallToolkitAccessibility();
 }
 
+ReadoutEdit::~ReadoutEdit()
+{
+    Q_EMIT aboutToBeDestroyed();
+}
+
 void ReadoutEdit::setTypable(bool typable)
 {
     typable_ = typable;

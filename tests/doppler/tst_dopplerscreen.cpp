@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "doppler/DopplerModel.h"
 #include "tests/support/DocumentSink.h"
+#include "tests/support/TypedEntries.h"
 #include "toolkit/ChartBackgroundCache.h"
 #include "toolkit/ChartCurve.h"
 #include "toolkit/ChartGrid.h"
@@ -124,6 +125,22 @@ private:
                        60;
             }
         return double(lit) / (double(picture.width()) * picture.height());
+    }
+
+    // Everything the screen shows, its chart's title, marker and curves included.
+    QStringList Record() const
+    {
+        QStringList record = ScreenRecord(frame);
+        record << QStringLiteral("chart title: ") + Chart()->title();
+        for (QAbstractSeries* series : Chart()->series()) {
+            const QList<QPointF> points = qobject_cast<QLineSeries*>(series)->points();
+            QStringList values;
+            for (const QPointF& point : points)
+                values << QString::number(point.x()) + QLatin1Char(' ') +
+                              QString::number(point.y());
+            record << series->objectName() + QStringLiteral(": ") + values.join(u';');
+        }
+        return record;
     }
 
     QListWidget* Menu() const { return form->findChild<QListWidget*>(QStringLiteral("ListBox2")); }
@@ -524,8 +541,118 @@ private Q_SLOTS:
         QCOMPARE(Text("speedText"), QStringLiteral("v = 0.50 c"));
     }
 
+    // Values typed into the sliders' readouts with real keys, ended with Enter or Tab. A
+    // good value sets the slider through its own step and range, and the screen (readouts,
+    // swatches, picture, chart) then shows exactly what it shows when the slider is moved
+    // there; anything else leaves the screen as it was, keeps the text, and the field says
+    // why, naming the range.
+    void typedSliderValues_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("slider");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("ending");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("problem");
+        const int enter = Qt::Key_Return;
+        const int tab = Qt::Key_Tab;
+        const auto row = [](const char* name, const char* field, const char* slider,
+                            const char* typed, int ending, double value, const char* shown,
+                            const char* problem) {
+            QTest::newRow(name) << QString::fromLatin1(field) << QString::fromLatin1(slider)
+                                << QString::fromUtf8(typed) << ending << value
+                                << QString::fromUtf8(shown) << QString::fromUtf8(problem);
+        };
+        const char* wavelength = "sourceWavelengthText";
+        const char* speed = "speedText";
+        const char* angle = "angleText";
+        row("wavelength inside", wavelength, "wavelengthSlider", "600", enter, 600, "λ₀ = 600.0 nm",
+            "");
+        row("wavelength with its words and a comma", wavelength, "wavelengthSlider",
+            "λ₀ = 450,4 nm", tab, 450, "λ₀ = 450.0 nm", "");
+        row("wavelength, lower end", wavelength, "wavelengthSlider", "380", enter, 380,
+            "λ₀ = 380.0 nm", "");
+        row("wavelength, upper end with its unit", wavelength, "wavelengthSlider", "750nm", tab,
+            750, "λ₀ = 750.0 nm", "");
+        row("speed inside", speed, "speedSlider", "0.87", enter, 0.87, "v = 0.87 c", "");
+        row("speed with its words, no spaces", speed, "speedSlider", "v=0.3c", tab, 0.3,
+            "v = 0.30 c", "");
+        row("speed rounded to the step", speed, "speedSlider", "0,126", enter, 0.13, "v = 0.13 c",
+            "");
+        row("speed, lower end", speed, "speedSlider", "0", enter, 0, "v = 0.00 c", "");
+        row("speed, upper end", speed, "speedSlider", "0.99 c", enter, 0.99, "v = 0.99 c", "");
+        row("angle inside", angle, "angleSlider", "37", enter, 37, "θ = 37°", "");
+        row("angle with its words", angle, "angleSlider", "θ = 120°", tab, 120, "θ = 120°", "");
+        row("angle rounded to the step", angle, "angleSlider", "45.6", enter, 46, "θ = 46°", "");
+        row("angle, upper end", angle, "angleSlider", "180 °", enter, 180, "θ = 180°", "");
+        row("wavelength above the range", wavelength, "wavelengthSlider", "800", enter, 550, "800",
+            "800 lies outside the wavelengths this slider offers, 380 to 750 nm.");
+        row("wavelength, nan", wavelength, "wavelengthSlider", "nan nm", tab, 550, "nan nm",
+            "“nan nm” is not a finite number.");
+        row("speed of light", speed, "speedSlider", "v = 1 c", enter, 0.5, "v = 1 c",
+            "1 lies outside the speeds this slider offers, 0.00 to 0.99.");
+        row("speed, empty", speed, "speedSlider", "", enter, 0.5, "",
+            "A number is needed: type a speed, or press Escape.");
+        row("angle below the range", angle, "angleSlider", "-10°", tab, 0, "-10°",
+            "-10 lies outside the angles this slider offers, 0 to 180°.");
+        row("angle, not a number", angle, "angleSlider", "right", enter, 0, "right",
+            "“right” is not a number.");
+        row("angle too large", angle, "angleSlider", "1e400", enter, 0, "1e400",
+            "“1e400” is too large to be an angle.");
+    }
+
+    void typedSliderValues()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, slider);
+        QFETCH(QString, typed);
+        QFETCH(int, ending);
+        QFETCH(double, value);
+        QFETCH(QString, shown);
+        QFETCH(QString, problem);
+        auto* edit = Find<ReadoutEdit>(field.toLatin1().constData());
+        auto* bar = Find<TrackBar>(slider.toLatin1().constData());
+        const QStringList before = Record();
+        QVERIFY(TypeInto(edit, typed, ending));
+
+        QCOMPARE(bar->value(), value);
+        QCOMPARE(edit->text(), shown);
+        QCOMPARE(edit->isRejected(), !problem.isEmpty());
+        QCOMPARE(edit->toolTip(), problem);
+        QCOMPARE(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Description),
+                 problem);
+        const QStringList typedRecord = Record();
+        if (!problem.isEmpty()) {
+            QCOMPARE(WithoutWidget(typedRecord, field), WithoutWidget(before, field));
+            return;
+        }
+        QCOMPARE(Find<QChartView>("dopplerChart")->accessibleName(), Chart()->title());
+        // The same value reached by the slider shows the same screen.
+        bar->setValue(value == bar->minimum() ? bar->maximum() : bar->minimum());
+        QVERIFY(Record() != typedRecord);
+        bar->setValue(value);
+        QCOMPARE(Record(), typedRecord);
+    }
+
+    // A value being typed into one slider's readout outlives a change of another slider (a
+    // click on the chart sets the speed), and is taken afterwards.
+    void pendingEntryOutlivesAnotherSlider()
+    {
+        auto* wavelength = Find<ReadoutEdit>("sourceWavelengthText");
+        QVERIFY(TypeInto(wavelength, QStringLiteral("600"), 0));
+        Find<TrackBar>("speedSlider")->setValue(0.8);
+        QCOMPARE(Text("speedText"), QStringLiteral("v = 0.80 c"));
+        QCOMPARE(wavelength->text(), QStringLiteral("600"));
+        QTest::keyClick(wavelength, Qt::Key_Return);
+        QCOMPARE(Find<TrackBar>("wavelengthSlider")->value(), 600.0);
+        QCOMPARE(wavelength->text(), QStringLiteral("λ₀ = 600.0 nm"));
+        QCOMPARE(Text("speedText"), QStringLiteral("v = 0.80 c"));
+    }
+
     // Enter on the menu row opens the screen with the keyboard on its first control; Tab
-    // walks down the column, to the play button, the chart and the explanation button.
+    // walks down the column, each slider then its readout, to the play button, the chart
+    // and the explanation button.
     void keyboardWalk()
     {
         Back();
@@ -540,16 +667,19 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), Find<QWidget>("wavelengthSlider"));
 
         QStringList walk;
-        for (int i = 0; i < 9; ++i) {
+        for (int i = 0; i < 12; ++i) {
             walk << QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        QCOMPARE(walk,
-                 (QStringList{QStringLiteral("wavelengthSlider"), QStringLiteral("speedSlider"),
-                              QStringLiteral("angleSlider"), QStringLiteral("approachingButton"),
-                              QStringLiteral("transverseButton"), QStringLiteral("recedingButton"),
-                              QStringLiteral("playButton"), QStringLiteral("dopplerChart"),
-                              QStringLiteral("SpeedButton1StandIn")}));
+        // Each slider's readout, which takes a typed value, follows its slider.
+        QCOMPARE(
+            walk,
+            (QStringList{QStringLiteral("wavelengthSlider"), QStringLiteral("sourceWavelengthText"),
+                         QStringLiteral("speedSlider"), QStringLiteral("speedText"),
+                         QStringLiteral("angleSlider"), QStringLiteral("angleText"),
+                         QStringLiteral("approachingButton"), QStringLiteral("transverseButton"),
+                         QStringLiteral("recedingButton"), QStringLiteral("playButton"),
+                         QStringLiteral("dopplerChart"), QStringLiteral("SpeedButton1StandIn")}));
 
         // The keys work the controls they reach.
         auto* speed = Find<TrackBar>("speedSlider");
