@@ -1,7 +1,9 @@
 #include "doppler/DopplerScreen.h"
 
 #include "common/DisplayFormats.h"
+#include "common/ViewLink.h"
 #include "doppler/ColourSwatch.h"
+#include "doppler/DopplerLink.h"
 #include "doppler/WavePicture.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/ChartAxes.h"
@@ -220,6 +222,27 @@ DopplerScreen::~DopplerScreen() = default;
 QWidget* DopplerScreen::MainFigure() const
 {
     return wavePicture;
+}
+
+QString DopplerScreen::link() const
+{
+    return Text(WriteLink(ViewOf(state_, playButton->isChecked())));
+}
+
+bool DopplerScreen::showLink(const std::vector<viewlink::Parameter>& parameters)
+{
+    LinkView view;
+    try {
+        view = ReadLinkView(parameters);
+    } catch (const viewlink::Refusal&) {
+        return false;
+    }
+    // Through the controls, as a user would set them, so that everything they drive follows.
+    wavelengthSlider->setValue(view.wavelength);
+    speedSlider->setValue(view.beta);
+    angleSlider->setValue(view.angle);
+    playButton->setChecked(view.playing);
+    return true;
 }
 
 void DopplerScreen::buildChart()

@@ -43,6 +43,9 @@ public:
     // The wave picture.
     QWidget* MainFigure() const override;
 
+    QString link() const override;
+    bool showLink(const std::vector<viewlink::Parameter>& parameters) override;
+
 private Q_SLOTS:
     void changeWavelength();
     void changeSpeed();

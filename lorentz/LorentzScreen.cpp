@@ -1,6 +1,8 @@
 #include "lorentz/LorentzScreen.h"
 
 #include "common/DisplayFormats.h"
+#include "common/ViewLink.h"
+#include "lorentz/LorentzLink.h"
 #include "lorentz/LorentzModel.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/CursorService.h"
@@ -167,6 +169,36 @@ LorentzScreen::~LorentzScreen()
 QWidget* LorentzScreen::MainFigure() const
 {
     return plot;
+}
+
+QString LorentzScreen::link() const
+{
+    return QString::fromStdString(WriteLink(ViewOf(state_, !matricesPanel->isHidden())));
+}
+
+bool LorentzScreen::showLink(const std::vector<viewlink::Parameter>& parameters)
+{
+    LinkView view;
+    try {
+        view = ReadLinkView(parameters);
+    } catch (const viewlink::Refusal&) {
+        return false;
+    }
+    // Through the controls, as a user would set them, so that everything they drive follows.
+    velocitySlider->setValue(view.velocity);
+    matricesPanel->setVisible(view.matricesShown);
+    const std::pair<QToolButton*, bool> aids[] = {
+        {movingGridButton, view.aids.movingGrid},
+        {hyperbolaeButton, view.aids.hyperbolae},
+        {simultaneityButton, view.aids.simultaneity},
+        {lightConesButton, view.aids.lightCones},
+    };
+    for (const auto& [button, shown] : aids)
+        button->setChecked(shown);
+    // Taken as given, like a typed event: a link's events are never snapped.
+    showPlacedEvent(EventName::P, PlaceTypedEvent(view.eventP));
+    showPlacedEvent(EventName::Q, PlaceTypedEvent(view.eventQ));
+    return true;
 }
 
 void LorentzScreen::makeReadoutsTypable()

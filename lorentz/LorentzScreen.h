@@ -44,6 +44,9 @@ public:
     // The Minkowski diagram.
     QWidget* MainFigure() const override;
 
+    QString link() const override;
+    bool showLink(const std::vector<viewlink::Parameter>& parameters) override;
+
 private Q_SLOTS:
     void changeVelocity();
     void toggleMatrices();

@@ -1,6 +1,8 @@
 #include "momentum/MomentumScreen.h"
 
 #include "common/DisplayFormats.h"
+#include "common/ViewLink.h"
+#include "momentum/MomentumLink.h"
 #include "momentum/MomentumReadouts.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/ChartAxes.h"
@@ -477,6 +479,42 @@ void MomentumScreen::attachReadouts()
         [](double frequency) { return Text(PhotonFrequencySliderText(frequency)); });
     photonChart_.readout->SetHeightText(
         [this](double height) { return Text(PhotonChartHeightText(shownGraph(), height)); });
+}
+
+QString MomentumScreen::link() const
+{
+    const auto object = static_cast<ChosenObject>(objectChoice->checkedId());
+    return Text(WriteLink(ViewOf(object, shownGraph(), state_, !massConversionBox->isHidden(),
+                                 !energyConversionBox->isHidden())));
+}
+
+bool MomentumScreen::showLink(const std::vector<viewlink::Parameter>& parameters)
+{
+    LinkView view;
+    try {
+        view = ReadLinkView(parameters);
+    } catch (const viewlink::Refusal&) {
+        return false;
+    }
+    static_assert(static_cast<int>(Object::Sun) == static_cast<int>(ChosenObject::Sun),
+                  "the screen's objects are the link's, in the same order");
+    const auto object = static_cast<Object>(view.object);
+    // Through the controls, in the order a user would set them: the graph, then the object,
+    // each of which starts the sliders afresh, then the slider that applies.
+    (view.graph == Graph::Momentum ? momentumGraphButton : energyGraphButton)->setChecked(true);
+    // The frequency slider of a massive object shows nothing of its own, but keeps the value
+    // a view of the photon would start from.
+    frequencySlider->setValue(view.photonFrequency);
+    if (QAbstractButton* button = objectChoice->button(static_cast<int>(object)))
+        button->setChecked(true);
+    chooseObject(object);
+    if (object == Object::Photon)
+        frequencySlider->setValue(view.photonFrequency);
+    else
+        speedSlider->setValue(view.speed);
+    massConversionBox->setVisible(view.massConversionShown);
+    energyConversionBox->setVisible(view.energyConversionShown);
+    return true;
 }
 
 Graph MomentumScreen::shownGraph() const

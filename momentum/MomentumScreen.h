@@ -46,6 +46,9 @@ public:
     // The chart of the object chosen.
     QWidget* MainFigure() const override;
 
+    QString link() const override;
+    bool showLink(const std::vector<viewlink::Parameter>& parameters) override;
+
 public Q_SLOTS:
     void chooseObject(MomentumScreen::Object object);
 

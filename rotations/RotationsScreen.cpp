@@ -1,7 +1,9 @@
 #include "rotations/RotationsScreen.h"
 
 #include "common/DisplayFormats.h"
+#include "common/ViewLink.h"
 #include "rotations/RotationPicture.h"
+#include "rotations/RotationsLink.h"
 #include "rotations/RotationsModel.h"
 #include "toolkit/DiagramAidsPainter.h"
 #include "toolkit/FigureActions.h"
@@ -226,6 +228,37 @@ RotationsScreen::~RotationsScreen()
 QWidget* RotationsScreen::MainFigure() const
 {
     return plot;
+}
+
+QString RotationsScreen::link() const
+{
+    return Text(
+        WriteLink(ViewOf(state_, secondFrameCheck->isChecked(), rotationCheck->isChecked())));
+}
+
+bool RotationsScreen::showLink(const std::vector<viewlink::Parameter>& parameters)
+{
+    LinkView view;
+    try {
+        view = ReadLinkView(parameters);
+    } catch (const viewlink::Refusal&) {
+        return false;
+    }
+    // Through the controls, as a user would set them, so that everything they drive follows.
+    rapiditySlider->setValue(view.rapidity);
+    secondRapiditySlider->setValue(view.secondRapidity);
+    secondFrameCheck->setChecked(view.secondFrameShown);
+    rotationCheck->setChecked(view.rotationShown);
+    const std::pair<QToolButton*, bool> aids[] = {
+        {movingGridButton, view.aids.movingGrid},
+        {simultaneityButton, view.aids.simultaneity},
+        {lightConesButton, view.aids.lightCones},
+    };
+    for (const auto& [button, shown] : aids)
+        button->setChecked(shown);
+    // Taken as given, like a typed event: a link's event is never snapped.
+    showPlacedEvent(spacetime::PlaceTypedEvent(view.eventE));
+    return true;
 }
 
 void RotationsScreen::makeReadoutsTypable()

@@ -49,6 +49,9 @@ public:
     // The Minkowski diagram, not the circle beside it.
     QWidget* MainFigure() const override;
 
+    QString link() const override;
+    bool showLink(const std::vector<viewlink::Parameter>& parameters) override;
+
 private Q_SLOTS:
     void changeRapidity();
     void toggleSecondFrame();

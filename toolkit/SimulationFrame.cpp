@@ -1,16 +1,20 @@
 #include "toolkit/SimulationFrame.h"
 
+#include "common/ViewLink.h"
 #include "toolkit/FigureActions.h"
 #include "toolkit/SharedPaletteStyle.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMimeData>
 #include <QResizeEvent>
 #include <QStyleFactory>
 #include <QToolButton>
+#include <QUrl>
 #include <algorithm>
 
 namespace
@@ -81,6 +85,55 @@ private:
 SimulationFrame::SimulationFrame(QWidget* owner) : QWidget(owner), figureKeys_(new FigureKeys(this))
 {
     WatchWindowKeys();
+    CreateLinkActions();
+}
+
+void SimulationFrame::CreateLinkActions()
+{
+    // Window-wide, so that the keys work wherever the focus is on the screen, on the window's
+    // toolbar too; a frame inside a window is the only one there.
+    const auto makeAction = [this](const char* name, const QString& text, const QKeySequence& key) {
+        auto* action = new QAction(text, this);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        return action;
+    };
+    copyLinkAction_ = makeAction("copyLinkAction", QStringLiteral("Copy Link to This View"),
+                                 QKeySequence(Qt::CTRL | Qt::Key_L));
+    resetAction_ =
+        makeAction("resetAction", QStringLiteral("Reset"), QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(copyLinkAction_, &QAction::triggered, this, &SimulationFrame::copyLink);
+    connect(resetAction_, &QAction::triggered, this, &SimulationFrame::reset);
+}
+
+QString SimulationFrame::link() const
+{
+    return {};
+}
+
+bool SimulationFrame::showLink(const std::vector<viewlink::Parameter>&)
+{
+    return false;
+}
+
+void SimulationFrame::copyLink() const
+{
+    const QString text = link();
+    if (text.isEmpty())
+        return;
+    // As text for a document or a message, as a URL for whatever takes links (a browser's
+    // address bar, a slide's hyperlink).
+    auto* data = new QMimeData;
+    data->setText(text);
+    data->setUrls({QUrl(text)});
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void SimulationFrame::reset()
+{
+    showLink({});
 }
 
 QWidget* SimulationFrame::MainFigure() const

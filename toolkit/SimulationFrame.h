@@ -4,7 +4,13 @@
 #include <QWidget>
 #include <vector>
 
+class QAction;
 class QToolButton;
+
+namespace viewlink
+{
+struct Parameter;
+}
 
 // Base of every simulation screen. The main window uses a frame only through this
 // contract: construct it with the window as owner (the frame lays itself out and shows
@@ -39,6 +45,23 @@ public:
     // default) for a screen without figures.
     virtual QWidget* MainFigure() const;
 
+    // The link to the view the screen shows now, every parameter written as the screen shows
+    // it ("veltrano:lorentz?v=0.20&..."); empty for a screen without links.
+    virtual QString link() const;
+    // Shows the view of a link already read and checked whole (see viewlink::ReadLink), given
+    // as the parameters it split off; none gives the screen as it opens. Each control is set
+    // as a user would set it, so every readout, figure and accessible text follows. False,
+    // with nothing changed, for parameters the screen's model refuses.
+    virtual bool showLink(const std::vector<viewlink::Parameter>& parameters);
+
+    // "Copy Link to This View" (Ctrl+L) puts link() on the clipboard, as text and as a URL;
+    // "Reset" (Ctrl+R) returns the screen to its start state. Both work from anywhere in the
+    // window while the frame is shown, and the figures' menus offer the first.
+    QAction* copyLinkAction() const { return copyLinkAction_; }
+    QAction* resetAction() const { return resetAction_; }
+    void copyLink() const;
+    void reset();
+
 Q_SIGNALS:
     // Emitted after every change of the frame's size; screens lay themselves out here.
     void resized();
@@ -67,4 +90,8 @@ private:
     std::vector<Overhang> overhangs_;
     bool syncing_ = false;
     FigureKeys* figureKeys_;
+
+    void CreateLinkActions();
+    QAction* copyLinkAction_ = nullptr;
+    QAction* resetAction_ = nullptr;
 };
