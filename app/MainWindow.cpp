@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/ScreenPlugins.h"
+#include "app/ViewLinks.h"
 #include "common/DisplayFormats.h"
 #include "lorentz/LorentzScreen.h"
 #include "rotations/RotationsScreen.h"
@@ -8,9 +9,19 @@
 #include "toolkit/ToolIcons.h"
 #include "ui_MainWindow.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
 
 namespace
 {
@@ -173,6 +184,14 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
     for (int row = kHeaderRow + 1; row < menu->count(); ++row)
         menu->item(row)->setData(Qt::AccessibleDescriptionRole, QStringLiteral("Available"));
     menu->installEventFilter(this);
+
+    // Window-wide: a text field with focus keeps Ctrl+V for its own text.
+    pasteLinkAction = new QAction(QStringLiteral("Open Link from Clipboard"), this);
+    pasteLinkAction->setObjectName(QStringLiteral("pasteLinkAction"));
+    pasteLinkAction->setShortcut(QKeySequence::Paste);
+    pasteLinkAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(pasteLinkAction);
+    connect(pasteLinkAction, &QAction::triggered, this, &MainWindow::openClipboardLink);
 
     takeStartSize();
 }
@@ -347,4 +366,134 @@ void MainWindow::openEnglishTheory()
 void MainWindow::openContactPage()
 {
     OpenDocument(WebsiteAddress() + kContactPath);
+}
+
+std::optional<viewlink::Screen> MainWindow::shownScreen() const
+{
+    if (!currentSimulation_)
+        return viewlink::Screen::Home;
+    try {
+        return viewlink::SplitLink(currentSimulation_->link().toStdString()).screen;
+    } catch (const viewlink::Refusal&) {
+        return std::nullopt; // a screen without links
+    }
+}
+
+QString MainWindow::currentLink() const
+{
+    if (currentSimulation_)
+        return currentSimulation_->link();
+    return QString::fromStdString(viewlink::WriteLink(viewlink::HomeView{}));
+}
+
+bool MainWindow::openScreen(viewlink::Screen screen)
+{
+    if (shownScreen() == screen)
+        return true;
+    goHome();
+    switch (screen) {
+    case viewlink::Screen::Home:
+        return true;
+    case viewlink::Screen::Lorentz:
+        openLorentzScreen();
+        break;
+    case viewlink::Screen::Momentum:
+        openMomentumScreen();
+        break;
+    case viewlink::Screen::Doppler:
+        openDopplerScreen();
+        break;
+    case viewlink::Screen::Rotations:
+        openRotationsScreen();
+        break;
+    }
+    // A screen whose plugin could not be loaded has said why; home stays.
+    return currentSimulation_ != nullptr;
+}
+
+bool MainWindow::openLink(const QString& link)
+{
+    const viewlink::Reading reading = viewlink::ReadLink(link.toStdString());
+    if (!reading.view) {
+        showLinkRefusal(QString::fromStdString(reading.problem));
+        return false;
+    }
+    const viewlink::Screen screen = viewlink::ScreenOf(*reading.view);
+    if (!openScreen(screen))
+        return false;
+    if (screen == viewlink::Screen::Home) {
+        closeInformation();
+        return true;
+    }
+    return currentSimulation_->showLink(reading.parameters);
+}
+
+void MainWindow::showLinkRefusal(const QString& problem)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Open Link"),
+                    QStringLiteral("This link to a view cannot be opened.\n\n") + problem,
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("linkRefusedMessage"));
+    box.exec();
+}
+
+void MainWindow::openClipboardLink()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QString text = data ? data->text().trimmed() : QString();
+    if (text.isEmpty() && data && data->hasUrls() && !data->urls().isEmpty())
+        text = data->urls().constFirst().toString();
+    if (!text.startsWith(QLatin1String(viewlink::kScheme.data(),
+                                       static_cast<qsizetype>(viewlink::kScheme.size())),
+                         Qt::CaseInsensitive)) {
+        showLinkRefusal(QStringLiteral("The clipboard holds no link to a view; a link starts "
+                                       "with “veltrano:”."));
+        return;
+    }
+    openLink(text);
+}
+
+void MainWindow::whenFree(std::function<void()> step)
+{
+    // A dialog, an open menu or a drag in progress belongs to the user; a link that arrives
+    // meanwhile waits until it is over, so it neither changes a screen under a dialog nor
+    // ends a drag halfway.
+    const bool busy = QApplication::activeModalWidget() || QApplication::activePopupWidget() ||
+                      QGuiApplication::mouseButtons() != Qt::NoButton;
+    if (!busy) {
+        step();
+        return;
+    }
+    constexpr int kRetryMs = 100;
+    QTimer::singleShot(kRetryMs, this,
+                       [this, step = std::move(step)]() mutable { whenFree(std::move(step)); });
+}
+
+void MainWindow::comeForward()
+{
+    // Below 100 % the form lives in a graphics view, whose window is the one to raise.
+    QWidget* shown = window();
+    if (QGraphicsProxyWidget* proxy = graphicsProxyWidget())
+        if (proxy->scene() && !proxy->scene()->views().isEmpty())
+            shown = proxy->scene()->views().constFirst()->window();
+    if (shown->isMinimized())
+        shown->showNormal();
+    shown->raise();
+    shown->activateWindow();
+}
+
+void MainWindow::openHandedLink(const QString& link)
+{
+    whenFree([this, link] {
+        comeForward();
+        openLink(link);
+    });
+}
+
+void MainWindow::showHandedRefusal(const QString& problem)
+{
+    whenFree([this, problem] {
+        comeForward();
+        showLinkRefusal(problem);
+    });
 }

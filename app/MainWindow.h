@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class HomeBackdrop;
+class QAction;
 class QFrame;
 class QLabel;
 class QListWidget;
@@ -12,6 +15,11 @@ class QPlainTextEdit;
 class QToolButton;
 class SimulationFrame;
 class TitleViewport;
+
+namespace viewlink
+{
+enum class Screen;
+}
 
 namespace Ui
 {
@@ -32,6 +40,13 @@ public:
     // The open simulation screen, or null on the home screen.
     SimulationFrame* currentSimulation() const { return currentSimulation_; }
 
+    // Opens the view a link names: the link is read and checked whole first; a refused link
+    // changes nothing and a message box says which part is at fault and why. True when the
+    // view is shown.
+    bool openLink(const QString& link);
+    // The link to the view shown now: the open screen's, or the home screen's.
+    QString currentLink() const;
+
 public Q_SLOTS:
     void openLorentzScreen();
     void openMomentumScreen();
@@ -45,6 +60,13 @@ public Q_SLOTS:
     void openDutchTheory();
     void openEnglishTheory();
     void openContactPage();
+    // A link handed over by another start of the program: opened once no dialog, menu or
+    // drag is in the way, and the window comes forward.
+    void openHandedLink(const QString& link);
+    // A link handed over that the check refused: the reason, once nothing is in the way.
+    void showHandedRefusal(const QString& problem);
+    // Ctrl+V outside a text field: opens the link the clipboard holds, if it holds one.
+    void openClipboardLink();
 
 private Q_SLOTS:
     // The menu reports clicks per list, not per row; this hands each row to its entry.
@@ -60,6 +82,11 @@ private:
     void alignPanels();
     void placeHomeContents();
     void showMenuEntries(bool shown);
+    std::optional<viewlink::Screen> shownScreen() const;
+    bool openScreen(viewlink::Screen screen);
+    void showLinkRefusal(const QString& problem);
+    void whenFree(std::function<void()> step);
+    void comeForward();
 
     std::unique_ptr<Ui::MainWindow> ui;
     // Owns nothing: the host panel owns the frame; this only lets Back find it.
@@ -82,4 +109,5 @@ private:
     QToolButton* dutchTheoryButton = nullptr;
     QToolButton* englishTheoryButton = nullptr;
     QToolButton* contactButton = nullptr;
+    QAction* pasteLinkAction = nullptr;
 };
