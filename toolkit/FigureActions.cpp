@@ -2,6 +2,7 @@
 
 #include "toolkit/FigureExporter.h"
 #include "toolkit/PlotGrid.h"
+#include "toolkit/SimulationFrame.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -85,6 +86,15 @@ QString SuffixOf(const QString& nameFilter)
 {
     return nameFilter == QLatin1String(kSvgFilter) ? QStringLiteral("svg") : QStringLiteral("png");
 }
+// The screen a figure lies on, whose view it shows.
+const SimulationFrame* FrameOf(const QWidget* figure)
+{
+    for (const QWidget* widget = figure; widget; widget = widget->parentWidget())
+        if (const auto* frame = qobject_cast<const SimulationFrame*>(widget))
+            return frame;
+    return nullptr;
+}
+
 } // namespace
 
 FigureActions* FigureActions::Attach(QWidget* figure, const QString& title, const QString& fileName,
@@ -218,6 +228,10 @@ QMenu* FigureActions::Menu()
         menu_ = new QMenu(figure_);
         menu_->setObjectName(QStringLiteral("figureMenu"));
         menu_->addActions({copy_, save_, print_});
+        if (const SimulationFrame* frame = FrameOf(figure_)) {
+            menu_->addSeparator();
+            menu_->addAction(frame->copyLinkAction());
+        }
     }
     return menu_;
 }
@@ -296,10 +310,14 @@ bool FigureActions::SaveTo(const QString& path, QString* failure) const
     }
     bool written = false;
     if (svg) {
-        const QString values = caption_ ? caption_() : QString();
-        written = exporter->WriteSvg(Drawing(), title_, values, &file, failure);
+        written = exporter->WriteSvg(Drawing(), title_, CaptionWithLink(), &file, failure);
     } else {
-        written = Render().save(&file, "PNG");
+        QImage image = Render();
+        // A saved figure can be opened again as the view it shows.
+        const QString link = ViewLink();
+        if (!link.isEmpty())
+            image.setText(QLatin1String(kLinkKey), link);
+        written = image.save(&file, "PNG");
         if (!written)
             *failure = file.error() != QFileDevice::NoError
                            ? file.errorString()
@@ -319,8 +337,7 @@ bool FigureActions::SaveTo(const QString& path, QString* failure) const
 bool FigureActions::PrintToPdf(const QString& path, QString* failure) const
 {
     FigureExporter* exporter = LoadExporter(failure);
-    return exporter && exporter->PrintToPdf(Drawing(), title_, caption_ ? caption_() : QString(),
-                                            path, failure);
+    return exporter && exporter->PrintToPdf(Drawing(), title_, CaptionWithLink(), path, failure);
 }
 
 void FigureActions::saveImage()
@@ -366,8 +383,8 @@ void FigureActions::print()
 {
     QString failure;
     FigureExporter* exporter = LoadExporter(&failure);
-    if (!exporter || !exporter->Print(Drawing(), title_, caption_ ? caption_() : QString(),
-                                      figure_->window(), &failure))
+    if (!exporter ||
+        !exporter->Print(Drawing(), title_, CaptionWithLink(), figure_->window(), &failure))
         ShowFailure("printError", QStringLiteral("Print"),
                     QStringLiteral("The figure could not be printed.\n\n") + failure);
 }
@@ -378,4 +395,19 @@ void FigureActions::ShowFailure(const char* objectName, const QString& title,
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, figure_->window());
     box.setObjectName(QLatin1String(objectName));
     box.exec();
+}
+
+QString FigureActions::ViewLink() const
+{
+    const SimulationFrame* frame = FrameOf(figure_);
+    return frame ? frame->link() : QString();
+}
+
+QString FigureActions::CaptionWithLink() const
+{
+    const QString caption = caption_ ? caption_() : QString();
+    const QString link = ViewLink();
+    if (link.isEmpty())
+        return caption;
+    return caption.isEmpty() ? link : caption + QLatin1Char('\n') + link;
 }

@@ -66,6 +66,12 @@ public:
     // Prints the page the print action prints into a PDF document at `path`.
     bool PrintToPdf(const QString& path, QString* failure) const;
 
+    // The link to the view the figure shows (that of the screen it lies on), which a saved
+    // image, a drawing and a printed page carry; empty outside a screen with links.
+    QString ViewLink() const;
+    // The key of the PNG text chunk that holds the link.
+    static constexpr char kLinkKey[] = "veltrano-link";
+
     // The plugin file the SVG writer and the printer are taken from; by default the one
     // beside the screen plugins. A program that knows better may point elsewhere.
     static QString ExporterPath();
@@ -86,6 +92,8 @@ private:
     // widget or window covering it.
     bool UnderPointer(const QPoint& pointer) const;
     QMenu* Menu();
+    // The caption with the view's link on a line of its own under it.
+    QString CaptionWithLink() const;
 
     QWidget* figure_;
     QString title_;
