@@ -2,6 +2,7 @@
 
 #include "toolkit/ClippingPaintDevice.h"
 
+#include <QBuffer>
 #include <QFileDevice>
 #include <QPainter>
 #include <QPrintDialog>
@@ -12,6 +13,25 @@
 namespace
 {
 constexpr QWidget::RenderFlags kWholeFigure = QWidget::DrawWindowBackground | QWidget::DrawChildren;
+
+// The SVG writer of some Qt versions puts the title and description into the document as
+// given, so a link's "&" would break the XML; others escape them. Asked once, of the writer
+// itself, so neither a raw "&" nor a doubly escaped one reaches the file.
+QString AsSvgText(const QString& text)
+{
+    static const bool writerEscapes = [] {
+        QBuffer probe;
+        probe.open(QIODevice::WriteOnly);
+        QSvgGenerator generator;
+        generator.setOutputDevice(&probe);
+        generator.setSize(QSize(1, 1));
+        generator.setDescription(QStringLiteral("&"));
+        QPainter painter(&generator);
+        painter.end();
+        return probe.data().contains("&amp;");
+    }();
+    return writerEscapes ? text : text.toHtmlEscaped();
+}
 } // namespace
 
 bool FigureExportPlugin::WriteSvg(const FigureDrawing& figure, const QString& title,
@@ -24,8 +44,8 @@ bool FigureExportPlugin::WriteSvg(const FigureDrawing& figure, const QString& ti
     // A screen pixel as a CSS pixel, so that a browser or a drawing program shows the
     // drawing at the figure's size on screen.
     generator.setResolution(96);
-    generator.setTitle(title);
-    generator.setDescription(description);
+    generator.setTitle(AsSvgText(title));
+    generator.setDescription(AsSvgText(description));
     QPainter writer;
     if (!writer.begin(&generator)) {
         *failure = QStringLiteral("The SVG drawing could not be started.");
