@@ -5,6 +5,7 @@
 // composed velocity that reaches c, a wave picture that runs while paused or stands still
 // while playing.
 #include "app/MainWindow.h"
+#include "app/ViewLinks.h"
 #include "tests/support/DocumentSink.h"
 #include "toolkit/SelectionPoint.h"
 #include "toolkit/SimulationFrame.h"
@@ -12,6 +13,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QChartView>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QGroupBox>
@@ -45,6 +47,7 @@ private:
     QRandomGenerator random;
     DocumentSink sink;
     QString lastAction;
+    QString linkViolation;
 
     int Between(int low, int high) { return static_cast<int>(random.bounded(low, high + 1)); }
 
@@ -125,7 +128,8 @@ private:
         // Copy, save and print on whatever has focus; a dialog they open is dismissed (see
         // DismissDialogs).
         if (random.bounded(20) == 0) {
-            static const Qt::Key commands[] = {Qt::Key_C, Qt::Key_S, Qt::Key_P};
+            static const Qt::Key commands[] = {Qt::Key_C, Qt::Key_S, Qt::Key_P, Qt::Key_L,
+                                               Qt::Key_R};
             const Qt::Key command = commands[Between(0, std::size(commands) - 1)];
             lastAction = QStringLiteral("key %1 with Ctrl").arg(command);
             QTest::keyClick(Window(), command, Qt::ControlModifier);
@@ -186,15 +190,76 @@ private:
             PressKey();
         else if (kind < 92)
             TurnWheel();
-        else if (kind < 96)
+        else if (kind < 95)
             Resize();
-        else
+        else if (kind < 98)
             Navigate();
+        else
+            PasteLink();
+    }
+
+    // A link as someone might paste one: the view shown or a screen's start, with a few
+    // characters taken out, put in or changed; now and then plain text.
+    QString RandomLink()
+    {
+        static const char* const starts[] = {"veltrano:home", "veltrano:lorentz",
+                                             "veltrano:momentum", "veltrano:doppler",
+                                             "veltrano:rotations"};
+        if (random.bounded(10) == 0)
+            return QStringLiteral("hello %1").arg(random.generate());
+        QString link = random.bounded(2) == 0 ? form->currentLink()
+                                              : QString::fromLatin1(starts[Between(0, 4)]);
+        static const QString pieces[] = {
+            QStringLiteral("&"),          QStringLiteral("="),      QStringLiteral(","),
+            QStringLiteral("%"),          QStringLiteral("%2C"),    QStringLiteral("."),
+            QStringLiteral("-"),          QStringLiteral("−"),      QStringLiteral("9"),
+            QStringLiteral("0"),          QStringLiteral("?v=0.5"), QStringLiteral("&v=1"),
+            QStringLiteral("&aids=grid"), QStringLiteral("e5"),     QStringLiteral(" ")};
+        const int mutations = Between(0, 3);
+        for (int i = 0; i < mutations && !link.isEmpty(); ++i) {
+            const int at = Between(0, int(link.size()) - 1);
+            switch (Between(0, 2)) {
+            case 0:
+                link.remove(at, 1);
+                break;
+            case 1:
+                link.insert(at, pieces[Between(0, int(std::size(pieces)) - 1)]);
+                break;
+            default:
+                link[at] = QChar(Between(0x20, 0x7e));
+                break;
+            }
+        }
+        return link;
+    }
+
+    // Ctrl+V with a link on the clipboard. A good link, opened outside a text field, must
+    // show exactly its view; a refused one opens a message that DismissDialogs closes.
+    void PasteLink()
+    {
+        const QString link = RandomLink();
+        lastAction = QStringLiteral("paste link %1").arg(link);
+        QGuiApplication::clipboard()->setText(link);
+        // Ctrl+V reaches the window's shortcut only from outside a text field, with no menu
+        // or dialog in the way.
+        const bool elsewhere = qobject_cast<QLineEdit*>(QApplication::focusWidget()) ||
+                               QApplication::activePopupWidget() ||
+                               QApplication::activeModalWidget() ||
+                               QApplication::activeWindow() != form.get();
+        QTest::keyClick(Window(), Qt::Key_V, Qt::ControlModifier);
+        const viewlink::Reading pasted = viewlink::ReadLink(link.toStdString());
+        if (!pasted.view || elsewhere)
+            return;
+        const viewlink::Reading shown = viewlink::ReadLink(form->currentLink().toStdString());
+        if (!shown.view || !(*shown.view == *pasted.view))
+            linkViolation = QStringLiteral("the pasted link shows %1").arg(form->currentLink());
     }
 
     // Returns an empty string when everything a user can see is sound, else what is not.
     QString Violation() const
     {
+        if (!linkViolation.isEmpty())
+            return linkViolation;
         const auto frames = form->findChildren<SimulationFrame*>();
         if (frames.size() > 1)
             return QStringLiteral("%1 frames alive").arg(frames.size());

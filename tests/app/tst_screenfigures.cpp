@@ -122,8 +122,11 @@ private Q_SLOTS:
         QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, inside);
         auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(popup);
-        QCOMPARE(popup->actions().size(), 3);
+        // The figure's three actions, then, apart, the screen's link to the view it shows.
+        QCOMPARE(popup->actions().size(), 5);
         QCOMPARE(popup->actions().first()->objectName(), QStringLiteral("copyImageAction"));
+        QVERIFY(popup->actions().at(3)->isSeparator());
+        QCOMPARE(popup->actions().last(), frame->copyLinkAction());
         popup->close();
 
         FigureActions* actions = FigureActions::Of(shown);
