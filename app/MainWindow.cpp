@@ -418,13 +418,14 @@ bool MainWindow::openLink(const QString& link)
         showLinkRefusal(QString::fromStdString(reading.problem));
         return false;
     }
+    // The information panel belongs to the home screen as it was; a view replaces both.
+    if (!informationPanel->isHidden())
+        closeInformation();
     const viewlink::Screen screen = viewlink::ScreenOf(*reading.view);
     if (!openScreen(screen))
         return false;
-    if (screen == viewlink::Screen::Home) {
-        closeInformation();
+    if (screen == viewlink::Screen::Home)
         return true;
-    }
     return currentSimulation_->showLink(reading.parameters);
 }
 

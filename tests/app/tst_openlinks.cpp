@@ -304,8 +304,11 @@ private Q_SLOTS:
              {"veltrano:home", "veltrano:doppler?v=0.33", "veltrano:rotations"}) {
             const auto form = ShownWindow();
             QVERIFY(form->openLink(QString::fromLatin1(from)));
+            // Over the home screen, the information panel may be open.
+            form->showInformation();
             QVERIFY(form->openLink(link));
             QCOMPARE(form->currentLink(), shown);
+            QVERIFY(FindComponent<QWidget>(form.get(), "Panel2")->isHidden());
             if (shown == QLatin1String("veltrano:home")) {
                 QCOMPARE(form->currentSimulation(), nullptr);
                 continue;
