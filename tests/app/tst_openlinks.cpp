@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QImageReader>
@@ -509,6 +510,37 @@ private Q_SLOTS:
         dialog.close();
         QTRY_COMPARE(form->currentLink(), QStringLiteral("veltrano:home"));
         qunsetenv("XDG_RUNTIME_DIR");
+    }
+
+    // The same between two starts of the program itself: the first listens on the real
+    // socket, the second hands its link over and ends with status 0 while the first runs on.
+    void programHandsOverToProgram()
+    {
+        QTemporaryDir runtime;
+        QVERIFY(QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner |
+                                                          QFileDevice::WriteOwner |
+                                                          QFileDevice::ExeOwner));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        const QString program =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/veltrano");
+        QProcess first;
+        first.setProcessEnvironment(environment);
+        first.start(program, {QStringLiteral("veltrano:doppler")});
+        QVERIFY(first.waitForStarted());
+        // The first listens once its socket is in the runtime folder.
+        QTRY_VERIFY_WITH_TIMEOUT(!QDir(runtime.path())
+                                      .entryList({QStringLiteral("veltrano-links*")}, QDir::System)
+                                      .isEmpty(),
+                                 30000);
+        QProcess second;
+        second.setProcessEnvironment(environment);
+        second.start(program, {QStringLiteral("veltrano:rotations?phi1=1.20&second=1")});
+        QVERIFY(second.waitForFinished(30000));
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(first.state(), QProcess::Running);
+        first.terminate();
+        QVERIFY(first.waitForFinished(30000));
     }
 };
 
