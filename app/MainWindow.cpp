@@ -4,9 +4,9 @@
 #include "common/DisplayFormats.h"
 #include "lorentz/LorentzScreen.h"
 #include "rotations/RotationsScreen.h"
-#include "toolkit/OpenDocument.h"
-#include "toolkit/ToolIcons.h"
+#include "screen/OpenDocument.h"
 #include "ui_MainWindow.h"
+#include "widgets/ToolIcons.h"
 
 #include <QImageReader>
 #include <QKeyEvent>

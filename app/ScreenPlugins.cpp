@@ -1,6 +1,6 @@
 #include "app/ScreenPlugins.h"
 
-#include "toolkit/ScreenFactory.h"
+#include "screen/ScreenFactory.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

@@ -3,8 +3,8 @@
 #include "app/MainWindow.h"
 #include "app/ScreenPlugins.h"
 #include "bench/Timing.h"
-#include "toolkit/SimulationFrame.h"
-#include "toolkit/TrackBar.h"
+#include "screen/SimulationFrame.h"
+#include "widgets/TrackBar.h"
 
 #include <QAbstractButton>
 #include <QApplication>

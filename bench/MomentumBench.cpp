@@ -2,8 +2,8 @@
 
 #include "app/ScreenPlugins.h"
 #include "bench/Timing.h"
-#include "toolkit/SimulationFrame.h"
-#include "toolkit/TrackBar.h"
+#include "screen/SimulationFrame.h"
+#include "widgets/TrackBar.h"
 
 #include <QApplication>
 #include <QChart>

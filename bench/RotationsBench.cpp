@@ -2,8 +2,8 @@
 
 #include "app/MainWindow.h"
 #include "bench/Timing.h"
-#include "toolkit/SelectionPoint.h"
-#include "toolkit/TrackBar.h"
+#include "widgets/SelectionPoint.h"
+#include "widgets/TrackBar.h"
 
 #include <QApplication>
 #include <QImage>

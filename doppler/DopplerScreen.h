@@ -1,7 +1,7 @@
 #pragma once
 
 #include "doppler/DopplerModel.h"
-#include "toolkit/SimulationFrame.h"
+#include "screen/SimulationFrame.h"
 
 #include <memory>
 #include <string>

@@ -1,17 +1,17 @@
 #include "lorentz/LorentzScreen.h"
 
+#include "access/Announce.h"
 #include "common/DisplayFormats.h"
+#include "diagram/DiagramAidsPainter.h"
+#include "diagram/RestFrameLabels.h"
+#include "diagram/TypedCoordinate.h"
+#include "figures/FigureActions.h"
 #include "lorentz/LorentzModel.h"
-#include "toolkit/Accessibility.h"
-#include "toolkit/CursorService.h"
-#include "toolkit/DiagramAidsPainter.h"
-#include "toolkit/FigureActions.h"
-#include "toolkit/OpenDocument.h"
-#include "toolkit/RestFrameLabels.h"
-#include "toolkit/ScreenText.h"
-#include "toolkit/ToolIcons.h"
-#include "toolkit/TypedCoordinate.h"
+#include "screen/CursorService.h"
+#include "screen/OpenDocument.h"
 #include "ui_LorentzScreen.h"
+#include "widgets/ScreenText.h"
+#include "widgets/ToolIcons.h"
 
 #include <QApplication>
 #include <QPainter>

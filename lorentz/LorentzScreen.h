@@ -1,8 +1,8 @@
 #pragma once
 
+#include "diagram/RestFrameLabels.h"
 #include "lorentz/LorentzModel.h"
-#include "toolkit/RestFrameLabels.h"
-#include "toolkit/SimulationFrame.h"
+#include "screen/SimulationFrame.h"
 
 #include <QStyle>
 #include <array>

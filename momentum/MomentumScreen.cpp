@@ -1,18 +1,18 @@
 #include "momentum/MomentumScreen.h"
 
+#include "access/Accessibility.h"
+#include "charts/ChartAxes.h"
+#include "charts/ChartBackgroundCache.h"
+#include "charts/ChartCurve.h"
+#include "charts/ChartGrid.h"
+#include "charts/ChartReadout.h"
 #include "common/DisplayFormats.h"
+#include "figures/FigureActions.h"
 #include "momentum/MomentumReadouts.h"
-#include "toolkit/Accessibility.h"
-#include "toolkit/ChartAxes.h"
-#include "toolkit/ChartBackgroundCache.h"
-#include "toolkit/ChartCurve.h"
-#include "toolkit/ChartGrid.h"
-#include "toolkit/ChartReadout.h"
-#include "toolkit/CursorService.h"
-#include "toolkit/FigureActions.h"
-#include "toolkit/OpenDocument.h"
-#include "toolkit/ToolIcons.h"
+#include "screen/CursorService.h"
+#include "screen/OpenDocument.h"
 #include "ui_MomentumScreen.h"
+#include "widgets/ToolIcons.h"
 
 #include <QButtonGroup>
 #include <QCategoryAxis>

@@ -2,7 +2,7 @@
 
 #include "momentum/MomentumPhysics.h"
 #include "momentum/MomentumReadouts.h"
-#include "toolkit/SimulationFrame.h"
+#include "screen/SimulationFrame.h"
 
 #include <array>
 #include <memory>

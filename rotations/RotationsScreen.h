@@ -1,8 +1,8 @@
 #pragma once
 
+#include "diagram/RestFrameLabels.h"
 #include "rotations/RotationsModel.h"
-#include "toolkit/RestFrameLabels.h"
-#include "toolkit/SimulationFrame.h"
+#include "screen/SimulationFrame.h"
 
 #include <QPolygonF>
 #include <QStyle>

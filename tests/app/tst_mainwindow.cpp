@@ -1,8 +1,8 @@
 #include "app/MainWindow.h"
+#include "screen/OpenDocument.h"
+#include "screen/SimulationFrame.h"
 #include "tests/support/Components.h"
 #include "tests/support/DocumentSink.h"
-#include "toolkit/OpenDocument.h"
-#include "toolkit/SimulationFrame.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -5,9 +5,9 @@
 // composed velocity that reaches c, a wave picture that runs while paused or stands still
 // while playing.
 #include "app/MainWindow.h"
+#include "screen/SimulationFrame.h"
 #include "tests/support/DocumentSink.h"
-#include "toolkit/SelectionPoint.h"
-#include "toolkit/SimulationFrame.h"
+#include "widgets/SelectionPoint.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,8 +2,8 @@
 // plugins, loaded when a screen is first opened.
 #include "app/MainWindow.h"
 #include "app/ScreenPlugins.h"
-#include "toolkit/SharedPaletteStyle.h"
-#include "toolkit/SimulationFrame.h"
+#include "screen/SharedPaletteStyle.h"
+#include "screen/SimulationFrame.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "app/MainWindow.h"
 #include "app/Zoom.h"
 #include "app/ZoomedWindow.h"
+#include "screen/SimulationFrame.h"
 #include "tests/support/Components.h"
-#include "toolkit/SimulationFrame.h"
 
 #include <QLineEdit>
 #include <QListWidget>

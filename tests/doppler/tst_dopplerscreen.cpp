@@ -3,14 +3,14 @@
 // colour swatches, its chart and its wave picture.
 
 #include "app/MainWindow.h"
+#include "charts/ChartBackgroundCache.h"
+#include "charts/ChartCurve.h"
+#include "charts/ChartGrid.h"
 #include "doppler/DopplerModel.h"
+#include "screen/OpenDocument.h"
+#include "screen/SimulationFrame.h"
 #include "tests/support/DocumentSink.h"
-#include "toolkit/ChartBackgroundCache.h"
-#include "toolkit/ChartCurve.h"
-#include "toolkit/ChartGrid.h"
-#include "toolkit/OpenDocument.h"
-#include "toolkit/SimulationFrame.h"
-#include "toolkit/TrackBar.h"
+#include "widgets/TrackBar.h"
 
 #include <QAbstractAxis>
 #include <QAccessible>

@@ -4,12 +4,12 @@
 
 #include "app/MainWindow.h"
 #include "lorentz/LorentzScreen.h"
+#include "screen/SimulationFrame.h"
 #include "tests/support/Components.h"
 #include "tests/support/ScreenPixels.h"
-#include "toolkit/PlotGrid.h"
-#include "toolkit/SelectionPoint.h"
-#include "toolkit/SimulationFrame.h"
-#include "toolkit/TrackBar.h"
+#include "widgets/PlotGrid.h"
+#include "widgets/SelectionPoint.h"
+#include "widgets/TrackBar.h"
 
 #include <QAccessible>
 #include <QLineEdit>

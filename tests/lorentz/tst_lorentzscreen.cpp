@@ -5,15 +5,15 @@
 #include "app/MainWindow.h"
 #include "lorentz/LorentzModel.h"
 #include "lorentz/LorentzScreen.h"
+#include "screen/OpenDocument.h"
+#include "screen/SimulationFrame.h"
 #include "tests/support/Components.h"
 #include "tests/support/DocumentSink.h"
-#include "toolkit/OpenDocument.h"
-#include "toolkit/PlotGrid.h"
-#include "toolkit/ScreenText.h"
-#include "toolkit/SelectionPoint.h"
-#include "toolkit/SimulationFrame.h"
-#include "toolkit/StringGrid.h"
-#include "toolkit/TrackBar.h"
+#include "widgets/PlotGrid.h"
+#include "widgets/ScreenText.h"
+#include "widgets/SelectionPoint.h"
+#include "widgets/StringGrid.h"
+#include "widgets/TrackBar.h"
 
 #include <QAccessible>
 #include <QDesktopServices>

@@ -2,14 +2,14 @@
 // mouse clicks and keys, read back from its fields, charts and series.
 
 #include "app/MainWindow.h"
+#include "charts/ChartBackgroundCache.h"
+#include "charts/ChartCurve.h"
+#include "charts/ChartGrid.h"
+#include "screen/OpenDocument.h"
+#include "screen/SimulationFrame.h"
 #include "tests/support/DocumentSink.h"
 #include "tests/support/ScreenPixels.h"
-#include "toolkit/ChartBackgroundCache.h"
-#include "toolkit/ChartCurve.h"
-#include "toolkit/ChartGrid.h"
-#include "toolkit/OpenDocument.h"
-#include "toolkit/SimulationFrame.h"
-#include "toolkit/TrackBar.h"
+#include "widgets/TrackBar.h"
 
 #include <QCategoryAxis>
 #include <QChart>

@@ -3,11 +3,11 @@
 
 #include "app/MainWindow.h"
 #include "rotations/RotationsScreen.h"
+#include "screen/SimulationFrame.h"
 #include "tests/support/Components.h"
 #include "tests/support/ScreenPixels.h"
-#include "toolkit/PlotGrid.h"
-#include "toolkit/SelectionPoint.h"
-#include "toolkit/SimulationFrame.h"
+#include "widgets/PlotGrid.h"
+#include "widgets/SelectionPoint.h"
 
 #include <QAccessible>
 #include <QListWidget>

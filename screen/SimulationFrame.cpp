@@ -1,0 +1,163 @@
+#include "screen/SimulationFrame.h"
+
+#include "screen/SharedPaletteStyle.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QResizeEvent>
+#include <QStyleFactory>
+#include <QToolButton>
+#include <algorithm>
+
+namespace
+{
+
+// One style for the widgets of every screen, made like the application's own, so that a
+// screen opened again draws with the palettes of its first opening. Null when the
+// application's style cannot be made again by name; screens then draw with it directly.
+QStyle* ScreenStyle()
+{
+    static QPointer<SharedPaletteStyle> style;
+    const QString name = QApplication::style()->name();
+    if (!style || style->baseStyle()->name() != name) {
+        QStyle* base = QStyleFactory::create(name);
+        if (!base)
+            return nullptr;
+        style = new SharedPaletteStyle(base);
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+} // namespace
+
+SimulationFrame::SimulationFrame(QWidget* owner) : QWidget(owner) {}
+
+SimulationFrame::~SimulationFrame()
+{
+    for (Overhang& overhang : overhangs_)
+        delete overhang.standIn.data();
+}
+
+QToolButton* SimulationFrame::StandInFor(const QToolButton* button) const
+{
+    for (const Overhang& overhang : overhangs_)
+        if (overhang.button == button)
+            return overhang.standIn;
+    return nullptr;
+}
+
+void SimulationFrame::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Q_EMIT resized();
+    SyncOverhangingButtons();
+}
+
+bool SimulationFrame::event(QEvent* event)
+{
+    // A screen is polished once it is built and before its first paint, and its widgets
+    // after it, so they are polished by the style they draw with.
+    if (event->type() == QEvent::Polish)
+        UseScreenStyle();
+    const bool handled = QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::ParentChange:
+    case QEvent::Move:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::ChildAdded:
+        SyncOverhangingButtons();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+bool SimulationFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::EnabledChange:
+    case QEvent::ToolTipChange:
+    case QEvent::StyleChange:
+        for (Overhang& overhang : overhangs_)
+            if (overhang.button == watched)
+                SyncStandIn(overhang);
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SimulationFrame::UseScreenStyle()
+{
+    QStyle* style = ScreenStyle();
+    if (!style)
+        return;
+    // The frame itself draws nothing; a style change of its own would only make its
+    // parent lay it out, and its charts, once more. Widgets made after the first paint
+    // draw with the application's style: they look the same, only their pictures are
+    // named afresh on each opening.
+    for (QWidget* widget : findChildren<QWidget*>())
+        widget->setStyle(style);
+}
+
+void SimulationFrame::SyncOverhangingButtons()
+{
+    if (syncing_)
+        return;
+    syncing_ = true;
+    const auto buttons = findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QToolButton* button : buttons) {
+        const bool known = std::any_of(overhangs_.begin(), overhangs_.end(),
+                                       [button](const Overhang& o) { return o.button == button; });
+        if (!known) {
+            button->installEventFilter(this);
+            overhangs_.push_back({button, nullptr});
+        }
+    }
+    for (Overhang& overhang : overhangs_)
+        SyncStandIn(overhang);
+    syncing_ = false;
+}
+
+void SimulationFrame::SyncStandIn(Overhang& overhang)
+{
+    QToolButton* button = overhang.button;
+    QWidget* host = window();
+    const bool needed = button && host != this && button->geometry().top() < 0;
+    if (!needed) {
+        delete overhang.standIn.data();
+        if (button)
+            button->setFocusPolicy(Qt::TabFocus);
+        return;
+    }
+    if (!overhang.standIn || overhang.standIn->parentWidget() != host) {
+        delete overhang.standIn.data();
+        auto* standIn = new QToolButton(host);
+        standIn->setObjectName(button->objectName() + QStringLiteral("StandIn"));
+        connect(standIn, &QToolButton::clicked, button, &QToolButton::click);
+        overhang.standIn = standIn;
+        // The clipped original cannot be seen, so keyboard focus belongs to the stand-in.
+        button->setFocusPolicy(Qt::NoFocus);
+    }
+    QToolButton* standIn = overhang.standIn;
+    standIn->setIcon(button->icon());
+    standIn->setIconSize(button->iconSize());
+    standIn->setText(button->text());
+    standIn->setToolTip(button->toolTip());
+    standIn->setAccessibleName(button->accessibleName().isEmpty() ? button->toolTip()
+                                                                  : button->accessibleName());
+    standIn->setAutoRaise(button->autoRaise());
+    standIn->setToolButtonStyle(button->toolButtonStyle());
+    standIn->setEnabled(button->isEnabled());
+    standIn->setGeometry(QRect(mapTo(host, button->pos()), button->size()));
+    standIn->setVisible(isVisibleTo(host) && button->isVisibleTo(this));
+    standIn->raise();
+}
