@@ -1,6 +1,7 @@
 #include "access/Accessibility.h"
 
 #include "common/DisplayFormats.h"
+#include "widgets/ModelText.h"
 #include "widgets/PlotGrid.h"
 #include "widgets/ScreenText.h"
 #include "widgets/SelectionPoint.h"
@@ -53,11 +54,6 @@ int DecimalsOfStep(double step)
     return kMostDecimals;
 }
 
-QString FromLatin1(const std::string& text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace
 
 void ShowAsPictureOnly(QAbstractScrollArea* view)
@@ -86,7 +82,7 @@ QString TrackBarAccessible::text(QAccessible::Text type) const
 {
     const TrackBar* bar = Bar();
     if (type == QAccessible::Value)
-        return FromLatin1(FormatFixed(bar->value(), 15, DecimalsOfStep(bar->frequency())));
+        return ModelText(FormatFixed(bar->value(), 15, DecimalsOfStep(bar->frequency())));
     // The name keeps saying what the slider sets; while the screen's state leaves nothing
     // for it to set, the description says so in words, not only by a greyed look.
     if (type == QAccessible::Description && !bar->isEnabled()) {

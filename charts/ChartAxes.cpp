@@ -1,6 +1,7 @@
 #include "charts/ChartAxes.h"
 
 #include "common/DisplayFormats.h"
+#include "widgets/ModelText.h"
 
 #include <QCategoryAxis>
 #include <cmath>
@@ -13,15 +14,10 @@ constexpr int kAllDigits = 18;
 // repeated additions of an inexact step (0.05) still gets its label.
 constexpr double kTickSlack = 1e-9;
 
-QString FromStd(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
 // "00e-0": the two-significant-digit scientific text rewritten with a whole mantissa.
 QString TwoDigitMantissaText(double value)
 {
-    const QString text = FromStd(FormatExponent(value, 2, 0)); // e.g. "4.0E+39", "-1.5E-03"
+    const QString text = ModelText(FormatExponent(value, 2, 0)); // e.g. "4.0E+39", "-1.5E-03"
     const qsizetype e = text.indexOf(QLatin1Char('E'));
     if (e < 0)
         return text; // "NAN", "INF"
@@ -30,7 +26,7 @@ QString TwoDigitMantissaText(double value)
     // Zero has no magnitude to shift into the mantissa; it keeps the exponent 0.
     const long double exponent =
         value == 0.0 ? 0.0L : ParseNumber(text.mid(e + 1).toStdString()) - 1;
-    return mantissa + QLatin1Char('e') + FromStd(FormatGeneral(exponent));
+    return mantissa + QLatin1Char('e') + ModelText(FormatGeneral(exponent));
 }
 } // namespace
 
@@ -40,7 +36,7 @@ QString AxisLabelText(double value, const QString& pattern)
         return TwoDigitMantissaText(value);
     const qsizetype point = pattern.indexOf(QLatin1Char('.'));
     const int decimals = point < 0 ? 0 : static_cast<int>(pattern.size() - point - 1);
-    return FromStd(FormatFixed(value, kAllDigits, decimals));
+    return ModelText(FormatFixed(value, kAllDigits, decimals));
 }
 
 double AutomaticAxisIncrement(double minimum, double maximum)

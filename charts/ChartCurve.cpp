@@ -98,6 +98,14 @@ void ChartCurve::Replace(const QList<QPointF>& points)
     MapPoints();
 }
 
+void ChartCurve::Refill(QLineSeries* series, const QList<QPointF>& points)
+{
+    if (ChartCurve* curve = Of(series))
+        curve->Replace(points);
+    else
+        series->replace(points);
+}
+
 void ChartCurve::PlotAreaFollowed()
 {
     MapPoints();

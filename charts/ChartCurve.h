@@ -42,6 +42,20 @@ public:
 
     // Gives the series these points without the chart outlining them.
     void Replace(const QList<QPointF>& points);
+    // The same through the curve that took the series over, if one did; otherwise the
+    // chart gets them as usual.
+    static void Refill(QLineSeries* series, const QList<QPointF>& points);
+
+    // A model's curve, points with an x and a y, as a series' points.
+    template <typename Curve>
+    static QList<QPointF> PointsOf(const Curve& curve)
+    {
+        QList<QPointF> points;
+        points.reserve(static_cast<qsizetype>(curve.size()));
+        for (const auto& point : curve)
+            points.append(QPointF(point.x, point.y));
+        return points;
+    }
 
     // The points as drawn, in the item's coordinates (the plot area's top left is 0, 0).
     const QPolygonF& Polyline() const { return polyline_; }

@@ -232,6 +232,13 @@ void PlotGrid::setDescriber(Describer describer)
     describer_ = std::move(describer);
 }
 
+void PlotGrid::setDescriber(const QObject* context, Describer describer)
+{
+    setDescriber([context = QPointer<const QObject>(context), describer = std::move(describer)] {
+        return context ? describer() : QString();
+    });
+}
+
 QString PlotGrid::description() const
 {
     return describer_ ? describer_() : QString();

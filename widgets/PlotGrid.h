@@ -129,6 +129,9 @@ public:
     // asked whenever assistive technology wants to know.
     using Describer = std::function<QString()>;
     void setDescriber(Describer describer);
+    // The same, asked only while `context` exists: a screen hands an object that goes with
+    // the state the words come from.
+    void setDescriber(const QObject* context, Describer describer);
     // The describer's words; empty without one.
     QString description() const;
     // Tells a listening screen reader that what the plot shows has changed. Screens call

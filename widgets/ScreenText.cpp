@@ -27,6 +27,24 @@ void ApplyTextColors(QWidget* root)
     }
 }
 
+void SetTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    if (palette.color(QPalette::Disabled, QPalette::Text).rgba() == colour.rgba())
+        return;
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Text, colour);
+    widget->setPalette(palette);
+}
+
+QFont PixelFont(const QFont& base, double pixels)
+{
+    QFont font = base;
+    font.setPixelSize(qRound(pixels));
+    return font;
+}
+
 void DrawAligned(QPainter& painter, const QRectF& box, Qt::Alignment alignment,
                  QStaticText& laidOut, QFont& laidOutFont, const QString& text)
 {

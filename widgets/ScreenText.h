@@ -19,6 +19,12 @@ void DrawAligned(QPainter& painter, const QRectF& box, Qt::Alignment alignment,
 // widgets without one keep the standard text colour rather than their group's.
 void ApplyTextColors(QWidget* root);
 
+// Gives one widget's text a colour of its own in every state, disabled readouts included.
+void SetTextColour(QWidget* widget, const QColor& colour);
+
+// The font at a size in pixels, rounded to whole pixels.
+QFont PixelFont(const QFont& base, double pixels);
+
 // A one-line label.
 class StaticLabel : public QLabel
 {

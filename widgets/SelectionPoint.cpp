@@ -66,9 +66,22 @@ void SelectionPoint::setPlacement(Placement placement)
     placement_ = std::move(placement);
 }
 
+void SelectionPoint::setPlacement(const QObject* context, Placement placement)
+{
+    setPlacement([context = QPointer<const QObject>(context), placement = std::move(placement)](
+                     const QPointF& proposed) { return context ? placement(proposed) : proposed; });
+}
+
 void SelectionPoint::setDescriber(Describer describer)
 {
     describer_ = std::move(describer);
+}
+
+void SelectionPoint::setDescriber(const QObject* context, Describer describer)
+{
+    setDescriber([context = QPointer<const QObject>(context), describer = std::move(describer)] {
+        return context ? describer() : QString();
+    });
 }
 
 QString SelectionPoint::description() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointF>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -37,11 +38,16 @@ public:
     // a placement the grip lands where it was proposed.
     using Placement = std::function<QPointF(const QPointF& proposed)>;
     void setPlacement(Placement placement);
+    // The same, asked only while `context` exists: a screen hands an object that goes with
+    // the state the placement works on, so a point that outlives it lands where proposed.
+    void setPlacement(const QObject* context, Placement placement);
 
     // Gives where the point stands, in words, as its screen shows it; asked whenever
     // assistive technology wants to know.
     using Describer = std::function<QString()>;
     void setDescriber(Describer describer);
+    // The same, asked only while `context` exists.
+    void setDescriber(const QObject* context, Describer describer);
     // The describer's words; empty without one.
     QString description() const;
 

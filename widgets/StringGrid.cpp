@@ -1,6 +1,7 @@
 #include "widgets/StringGrid.h"
 
 #include "common/DisplayFormats.h"
+#include "widgets/ModelText.h"
 #include "widgets/ScreenText.h"
 
 #include <QHeaderView>
@@ -91,7 +92,7 @@ QString FloatColumn::ShownText(const QString& value) const
     try {
         const long double number = ParseNumber(value.toStdString());
         // The widest precision, so that only the decimals decide the rounding.
-        return QString::fromStdString(FormatFixed(number, 18, decimalDigits_));
+        return ModelText(FormatFixed(number, 18, decimalDigits_));
     } catch (const NumberTextError&) {
         return value;
     }
@@ -239,6 +240,12 @@ void StringGrid::setHeaderTextColor(const QColor& color)
         UpdateHeader(i);
 }
 
+void StringGrid::setCellBackground(const QColor& color)
+{
+    cellBackground_ = color;
+    viewport()->update();
+}
+
 QFont StringGrid::CellFont() const
 {
     QFont cellFont = font();
@@ -297,6 +304,8 @@ QString StringGrid::ShownText(int column, int row) const
 void StringGrid::DrawCell(QPainter* canvas, FloatColumn* column, const QRectF& bounds, int row,
                           const QString& value, QStyle::State state)
 {
+    if (cellBackground_.isValid())
+        canvas->fillRect(bounds, cellBackground_);
     static const QMetaMethod handler = QMetaMethod::fromSignal(&StringGrid::drawColumnCell);
     if (isSignalConnected(handler))
         Q_EMIT drawColumnCell(canvas, column, bounds, row, value, state);

@@ -41,8 +41,9 @@ private:
     mutable QList<QFont> laidOutFonts_;
 };
 
-// A small display-only grid of texts in float columns. Each cell is drawn through
-// `drawColumnCell` when a handler is connected, otherwise by its column's default drawing.
+// A small display-only grid of texts in float columns. Each cell is filled with the cell
+// background, if the grid has one, then drawn through `drawColumnCell` when a handler is
+// connected, otherwise by its column's default drawing.
 class StringGrid : public QTableWidget
 {
     Q_OBJECT
@@ -74,6 +75,9 @@ public:
     void setCellTextColor(const QColor& color);
     QColor headerTextColor() const { return headerTextColor_; }
     void setHeaderTextColor(const QColor& color);
+    // Invalid (the default) leaves the cells as the table paints them.
+    QColor cellBackground() const { return cellBackground_; }
+    void setCellBackground(const QColor& color);
 
     FloatColumn* Column(int index) const { return columns_.value(index); }
     QFont CellFont() const;
@@ -103,5 +107,6 @@ private:
     int cellPixelSize_ = 14;
     QColor cellTextColor_ = Qt::black;
     QColor headerTextColor_ = Qt::black;
+    QColor cellBackground_;
     int decimalDigits_ = 2;
 };
