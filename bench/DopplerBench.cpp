@@ -89,7 +89,7 @@ void MeasureCpuShare(FigureSink& sink)
     MainWindow form;
     form.show();
     (void)QTest::qWaitForWindowExposed(&form);
-    form.openDopplerScreen();
+    form.openScreen(QStringLiteral("doppler"));
     // Let the first frames and the chart's layout settle.
     QTest::qWait(1000);
     std::vector<double> shares;

@@ -21,7 +21,7 @@ void RunLorentzBenchmarks(FigureSink& sink)
     MainWindow window;
     window.resize(1280, 800);
     window.show();
-    window.openLorentzScreen();
+    window.openScreen(QStringLiteral("lorentz"));
     QApplication::processEvents();
     // At the window's pixel ratio, as the screen shows it.
     QImage image(window.size() * window.devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);

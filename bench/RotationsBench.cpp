@@ -20,7 +20,7 @@ void RunRotationsBenchmarks(FigureSink& sink)
     MainWindow window;
     window.resize(1280, 800);
     window.show();
-    window.openRotationsScreen();
+    window.openScreen(QStringLiteral("rotations"));
     QApplication::processEvents();
     QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
     window.render(&image);

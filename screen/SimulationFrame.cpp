@@ -1,6 +1,10 @@
 #include "screen/SimulationFrame.h"
 
+#include "screen/CursorService.h"
+#include "screen/OpenDocument.h"
 #include "screen/SharedPaletteStyle.h"
+#include "widgets/ScreenText.h"
+#include "widgets/ToolIcons.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -29,9 +33,62 @@ QStyle* ScreenStyle()
     return style;
 }
 
+// The explanation button keeps this far from the right edge of the strip it stands in.
+constexpr int kExplanationRightGap = 5;
+constexpr int kToolIconSide = 28;
+
 } // namespace
 
 SimulationFrame::SimulationFrame(QWidget* owner) : QWidget(owner) {}
+
+void SimulationFrame::setUpChrome(const Chrome& chrome)
+{
+    chrome_ = chrome;
+    QFont text = font();
+    text.setPixelSize(chrome.textPixelSize);
+    if (chrome.textStretch != QFont::AnyStretch)
+        text.setStretch(chrome.textStretch);
+    setFont(text);
+    if (chrome.textColour.isValid()) {
+        QPalette look = palette();
+        for (const QPalette::ColorGroup group :
+             {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            for (const QPalette::ColorRole role :
+                 {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                look.setColor(group, role, chrome.textColour);
+        setPalette(look);
+    } else {
+        ApplyTextColors(this);
+    }
+    QPalette toolBarPalette = chrome.toolBar->palette();
+    toolBarPalette.setColor(QPalette::Window, toolBarPalette.color(QPalette::Button));
+    chrome.toolBar->setPalette(toolBarPalette);
+    chrome.explanationButton->setIcon(MakeToolIcon(ToolIcon::Information));
+    chrome.explanationButton->setIconSize(QSize(kToolIconSide, kToolIconSide));
+    connect(chrome.explanationButton, &QToolButton::clicked, this,
+            &SimulationFrame::showExplanation);
+    if (chrome.adoptsCursor) {
+        cursorService_ = PlatformCursorService();
+        if (cursorService_)
+            setCursor(cursorService_->GetCursor());
+    }
+}
+
+void SimulationFrame::showExplanation()
+{
+    OpenDocument(WebsiteAddress() + chrome_.explanationPath);
+}
+
+void SimulationFrame::placeChrome()
+{
+    QWidget* toolBar = chrome_.toolBar;
+    QToolButton* button = chrome_.explanationButton;
+    if (!toolBar || !button)
+        return;
+    toolBar->setGeometry(0, height() - toolBar->height(), width(), toolBar->height());
+    button->move(button->parentWidget()->width() - kExplanationRightGap - button->width(),
+                 button->y());
+}
 
 SimulationFrame::~SimulationFrame()
 {
@@ -50,6 +107,8 @@ QToolButton* SimulationFrame::StandInFor(const QToolButton* button) const
 void SimulationFrame::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    // The chrome follows the frame's edges before the screen lays itself out against it.
+    placeChrome();
     Q_EMIT resized();
     SyncOverhangingButtons();
 }
@@ -72,6 +131,11 @@ bool SimulationFrame::event(QEvent* event)
     default:
         break;
     }
+    // A button in the window's strip is reached through its stand-in, made when the frame
+    // first shows there; Tab reaches it after the control the screen names.
+    if (event->type() == QEvent::Show && chrome_.beforeExplanation)
+        if (QToolButton* standIn = StandInFor(chrome_.explanationButton))
+            setTabOrder(chrome_.beforeExplanation, standIn);
     return handled;
 }
 

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
+#include <QLatin1String>
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
+class CursorService;
 class QToolButton;
 
 // Base of every simulation screen. The main window uses a frame only through this
@@ -18,6 +23,11 @@ class QToolButton;
 //
 // The widgets of every frame draw through one style, so that a screen opened again draws
 // with the palettes of its first opening (see SharedPaletteStyle).
+//
+// What every screen has beside its own controls comes from here too: a screen declares its
+// chrome once (setUpChrome) and gets its text look, the toolbar along its bottom edge, the
+// explanation button opening its document, the cursor in force and the place of that
+// button in the Tab order.
 class SimulationFrame : public QWidget
 {
     Q_OBJECT
@@ -35,9 +45,39 @@ Q_SIGNALS:
     void resized();
 
 protected:
+    // A screen's chrome, as its layout names the parts.
+    struct Chrome {
+        // The bar along the frame's bottom edge, as wide as the frame, drawn in the colour
+        // of buttons.
+        QWidget* toolBar = nullptr;
+        // The button that opens the screen's explanation, kept at the right end of the
+        // toolbar or of the window's toolbar strip above the frame.
+        QToolButton* explanationButton = nullptr;
+        // Where the explanation lies on the publisher's website.
+        QLatin1String explanationPath;
+        // The control after which Tab reaches the explanation button, when the button
+        // stands in the window's strip; null leaves the layout's order.
+        QWidget* beforeExplanation = nullptr;
+        // The screen's text size in pixels, and its width where the layout was measured
+        // for a narrow font.
+        int textPixelSize = 0;
+        QFont::Stretch textStretch = QFont::AnyStretch;
+        // Every text of the screen in this colour, disabled readouts included; without one,
+        // the colours the layout gives its widgets (see ApplyTextColors).
+        QColor textColour;
+        // Whether the screen takes the cursor in force when it starts, so that it does not
+        // reset a busy or custom cursor the application has set.
+        bool adoptsCursor = true;
+    };
+    // Gives the frame its chrome; a screen calls it once, right after binding its layout.
+    void setUpChrome(const Chrome& chrome);
+
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+
+private Q_SLOTS:
+    void showExplanation();
 
 private:
     struct Overhang {
@@ -50,6 +90,11 @@ private:
     void SyncOverhangingButtons();
     void SyncStandIn(Overhang& overhang);
 
+    void placeChrome();
+
     std::vector<Overhang> overhangs_;
     bool syncing_ = false;
+    Chrome chrome_;
+    // The cursor service the screen adopted its cursor from, kept as long as the screen.
+    std::shared_ptr<CursorService> cursorService_;
 };

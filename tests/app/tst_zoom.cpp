@@ -94,13 +94,13 @@ private Q_SLOTS:
         if (screen == QLatin1String("information"))
             form->showInformation();
         else if (screen == QLatin1String("lorentz"))
-            form->openLorentzScreen();
+            form->openScreen(QStringLiteral("lorentz"));
         else if (screen == QLatin1String("momentum"))
-            form->openMomentumScreen();
+            form->openScreen(QStringLiteral("momentum"));
         else if (screen == QLatin1String("doppler"))
-            form->openDopplerScreen();
+            form->openScreen(QStringLiteral("doppler"));
         else if (screen == QLatin1String("rotations"))
-            form->openRotationsScreen();
+            form->openScreen(QStringLiteral("rotations"));
         const bool simulation =
             screen != QLatin1String("home") && screen != QLatin1String("information");
         QCOMPARE(form->currentSimulation() != nullptr, simulation);
