@@ -1,6 +1,8 @@
 #include "diagram/DiagramAidsPainter.h"
 
 #include "common/DisplayFormats.h"
+#include "diagram/PlotPixels.h"
+#include "widgets/ModelText.h"
 #include "widgets/PlotGrid.h"
 
 #include <QFontMetricsF>
@@ -24,14 +26,9 @@ constexpr double kGridOpacity = 0.3;
 constexpr double kGridNameOpacity = 0.8;
 constexpr int kGridNamePixelSize = 10;
 
-QPointF Point(PixelPoint p)
-{
-    return {p.X, p.Y};
-}
-
 QLineF Line(const Segment& s)
 {
-    return {Point(s.from), Point(s.to)};
+    return {ToPointF(s.from), ToPointF(s.to)};
 }
 
 QColor WithAlpha(QColor colour, double alpha)
@@ -42,9 +39,8 @@ QColor WithAlpha(QColor colour, double alpha)
 
 QString GridName(const spacetime::GridLine& line)
 {
-    const std::string number = FormatFixed(line.n, 5, 0);
     return (line.timeLine ? QStringLiteral("t′=") : QStringLiteral("x′=")) +
-           QString::fromLatin1(number.data(), static_cast<qsizetype>(number.size()));
+           ModelText(FormatFixed(line.n, 5, 0));
 }
 
 void PaintGrid(QPainter& canvas, const spacetime::DiagramOverlay& overlay, const QRectF& bounds,
@@ -75,7 +71,7 @@ void PaintGrid(QPainter& canvas, const spacetime::DiagramOverlay& overlay, const
             continue;
         const QString name = GridName(line);
         QRectF box(QPointF(), metrics.size(Qt::TextSingleLine, name));
-        box.moveCenter(Point(line.labelAt));
+        box.moveCenter(ToPointF(line.labelAt));
         // On a plot too small for the name, it keeps to the left and top edges.
         box.moveLeft(std::max(inside.left(), std::min(box.left(), inside.right() - box.width())));
         box.moveTop(std::max(inside.top(), std::min(box.top(), inside.bottom() - box.height())));
@@ -151,7 +147,7 @@ void PaintDiagramAids(QPainter& canvas, const spacetime::DiagramOverlay& overlay
             QPolygonF polyline;
             polyline.reserve(static_cast<qsizetype>(curve.size()));
             for (const PixelPoint& p : curve)
-                polyline.append(Point(p));
+                polyline.append(ToPointF(p));
             canvas.drawPolyline(polyline);
         }
     }

@@ -1,5 +1,6 @@
 #include "diagram/RestFrameLabels.h"
 
+#include "diagram/PlotPixels.h"
 #include "widgets/PlotGrid.h"
 
 namespace
@@ -12,12 +13,6 @@ constexpr QRgb kCadetBlue = 0xFF5F9EA0;
 constexpr QRgb kDarkMagenta = 0xFF8B008B;
 // The spacetime screens' text size where no other size is asked for.
 constexpr int kTextPixelSize = 11;
-
-// Positions are computed in extended precision and rounded once, when stored.
-QPointF SinglePoint(Extended x, Extended y)
-{
-    return {static_cast<float>(x), static_cast<float>(y)};
-}
 
 } // namespace
 

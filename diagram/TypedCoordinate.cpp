@@ -2,6 +2,7 @@
 
 #include "common/DisplayFormats.h"
 #include "common/TypedNumber.h"
+#include "widgets/ModelText.h"
 #include "widgets/PlotGrid.h"
 #include "widgets/ScreenText.h"
 #include "widgets/SelectionPoint.h"
@@ -20,24 +21,20 @@ using Extended = long double;
 // "3.44" can lie a hair beyond an edge at 3.44, and an edge at 2.6 can come out as 2.5999...
 constexpr Extended kHair = 1e-9L;
 
-QString Text(const std::string& text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // An edge of the diagram as the hundredth an event can take there, so a value the message
 // offers is one the field accepts.
 QString Edge(Extended value, bool lowest)
 {
     const Extended hundredths = value * 100;
     const Extended inward = lowest ? std::ceil(hundredths - kHair) : std::floor(hundredths + kHair);
-    return Text(FormatFixed(inward / 100, 5, 2));
+    return ModelText(FormatFixed(inward / 100, 5, 2));
 }
 
 } // namespace
 
 TypedCoordinate::TypedCoordinate(ReadoutEdit* field, Axis axis, PlotGrid* plot,
-                                 const SelectionPoint* origin, SelectionPoint* marker, Shown shown)
+                                 const SelectionPoint* origin, SelectionPoint* marker,
+                                 const QObject* context, Shown shown)
     : QObject(field), field_(field), axis_(axis), plot_(plot), origin_(origin), marker_(marker),
       shown_(std::move(shown)), ownToolTip_(field->toolTip()),
       ownDescription_(field->accessibleDescription())
@@ -45,6 +42,7 @@ TypedCoordinate::TypedCoordinate(ReadoutEdit* field, Axis axis, PlotGrid* plot,
     field_->setTypable(true);
     field_->installEventFilter(this);
     connect(field_, &QLineEdit::textChanged, this, &TypedCoordinate::followShownText);
+    connect(context, &QObject::destroyed, this, &TypedCoordinate::detach);
 }
 
 void TypedCoordinate::detach()

@@ -26,12 +26,11 @@ public:
     // The text the field shows for the event as it stands.
     using Shown = std::function<QString()>;
 
-    // The marker and O are points of `plot`, whose frequency is its pixels per unit.
+    // The marker and O are points of `plot`, whose frequency is its pixels per unit. The
+    // field forgets the screen when `context` goes, an object that goes with the screen's
+    // state: a field of a screen on its way out may still lose focus.
     TypedCoordinate(ReadoutEdit* field, Axis axis, PlotGrid* plot, const SelectionPoint* origin,
-                    SelectionPoint* marker, Shown shown);
-
-    // Forgets the screen, for a screen on its way out whose fields may still lose focus.
-    void detach();
+                    SelectionPoint* marker, const QObject* context, Shown shown);
 
     // Why the last entry was refused; empty when the field is not marked.
     QString problem() const { return problem_; }
@@ -40,6 +39,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void detach();
     void take();
     void restore();
     void refuse(const QString& why);

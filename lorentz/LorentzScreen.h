@@ -1,16 +1,12 @@
 #pragma once
 
-#include "diagram/RestFrameLabels.h"
 #include "lorentz/LorentzModel.h"
 #include "screen/SimulationFrame.h"
 
-#include <QStyle>
 #include <array>
 #include <memory>
 
-class CursorService;
-class FloatColumn;
-class PlotGrid;
+class MinkowskiDiagram;
 class PlotLabel;
 class QFrame;
 class QLabel;
@@ -20,7 +16,6 @@ class QToolButton;
 class SelectionPoint;
 class StringGrid;
 class TrackBar;
-class TypedCoordinate;
 
 namespace Ui
 {
@@ -44,17 +39,9 @@ public:
 private Q_SLOTS:
     void changeVelocity();
     void toggleMatrices();
-    void showExplanation();
     void layOut();
-    void showChosenAids();
+    void showAids(const spacetime::DiagramAids& aids);
     void drawMovingFrameLines(QPainter* canvas, const QRectF& bounds);
-    void drawAids(QPainter* canvas, const QRectF& bounds);
-    void drawMatrixCell(QPainter* canvas, FloatColumn* column, const QRectF& bounds, int row,
-                        const QString& value, QStyle::State state);
-
-protected:
-    bool event(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     enum class EventName { P, Q };
@@ -74,12 +61,8 @@ private:
         QLabel* kind = nullptr;
     };
 
-    // The diagram's texts, painted by the plot grid.
+    // The texts of S' on the diagram, painted by the plot grid.
     struct DiagramLabels {
-        PlotLabel* originName = nullptr;
-        PlotLabel* pName = nullptr;
-        PlotLabel* qName = nullptr;
-        RestFrameLabels restFrame;
         PlotLabel* movingFrameName = nullptr;
         PlotLabel* ctPrimeAxisName = nullptr;
         PlotLabel* xPrimeAxisName = nullptr;
@@ -89,19 +72,18 @@ private:
         PlotLabel* ctPrime2Name = nullptr;
     };
 
-    void createDiagramLabels();
+    void buildDiagram();
     void makeEventsTypable();
     void showStartState();
-    QPointF placeEvent(EventName name, const QPointF& proposed);
+    spacetime::PixelPoint placeEvent(EventName name, spacetime::PixelPoint proposed);
     void updateDiagram();
     QString eventInWords(EventName name) const;
     QString diagramInWords() const;
 
     std::unique_ptr<Ui::LorentzScreen> ui;
     lorentz::LorentzState state_;
-    // The cursor in force when the screen started, adopted so a busy or custom cursor the
-    // application has set is not reset.
-    std::shared_ptr<CursorService> cursorService_;
+    // After the state, so that it goes first: what it hands the widgets asks the state.
+    std::unique_ptr<MinkowskiDiagram> diagram;
 
     // The widgets by role, bound to the layout's named widgets right after setupUi.
     TrackBar* velocitySlider = nullptr;
@@ -122,24 +104,17 @@ private:
     QWidget* matricesPanel = nullptr;
     QFrame* toolBar = nullptr;
     QToolButton* matricesButton = nullptr;
-    QToolButton* informationButton = nullptr;
     // The diagram's reading aids, each switched on and off on its own.
     QToolButton* movingGridButton = nullptr;
     QToolButton* hyperbolaeButton = nullptr;
     QToolButton* simultaneityButton = nullptr;
     QToolButton* lightConesButton = nullptr;
     QWidget* controlColumn = nullptr;
-    QWidget* plotHolder = nullptr;
-    PlotGrid* plot = nullptr;
-    SelectionPoint* originMarker = nullptr;
     SelectionPoint* markerP = nullptr;
     SelectionPoint* markerQ = nullptr;
     // Where the lines x' = 0, 1, 2 leave the plot's top edge, and where the lines
     // ct' = 0, 1, 2 meet the edge S' moves towards; hidden, they only anchor the drawing.
     std::array<SelectionPoint*, 3> xPrimeLineTops{};
     std::array<SelectionPoint*, 3> ctPrimeLineEnds{};
-    std::array<QWidget*, 2> lightLines{};
     DiagramLabels labels;
-    // The fields of P and Q in S that take typed coordinates.
-    std::array<TypedCoordinate*, 4> typedCoordinates{};
 };

@@ -1,17 +1,14 @@
 #pragma once
 
-#include "diagram/RestFrameLabels.h"
 #include "rotations/RotationsModel.h"
 #include "screen/SimulationFrame.h"
 
 #include <QPolygonF>
-#include <QStyle>
 #include <array>
 #include <memory>
 #include <vector>
 
-class FloatColumn;
-class PlotGrid;
+class MinkowskiDiagram;
 class PlotLabel;
 class QCheckBox;
 class QFrame;
@@ -23,7 +20,6 @@ class RotationPicture;
 class SelectionPoint;
 class StringGrid;
 class TrackBar;
-class TypedCoordinate;
 
 namespace Ui
 {
@@ -50,13 +46,9 @@ private Q_SLOTS:
     void changeRapidity();
     void toggleSecondFrame();
     void toggleRotation();
-    void showExplanation();
     void layOut();
-    void showChosenAids();
+    void showAids(const spacetime::DiagramAids& aids);
     void drawDiagram(QPainter* canvas, const QRectF& bounds);
-    void drawAids(QPainter* canvas, const QRectF& bounds);
-    void drawMatrixCell(QPainter* canvas, FloatColumn* column, const QRectF& bounds, int row,
-                        const QString& value, QStyle::State state);
 
 private:
     // The readouts of the rapidities and of how they compose.
@@ -85,11 +77,9 @@ private:
         QLineEdit* interval = nullptr;
     };
 
-    // The diagram's texts, painted by the plot grid.
+    // The texts of the moving frames and the hyperbolae on the diagram, painted by the plot
+    // grid.
     struct DiagramLabels {
-        PlotLabel* originName = nullptr;
-        PlotLabel* eName = nullptr;
-        RestFrameLabels restFrame;
         PlotLabel* movingFrameName = nullptr;
         PlotLabel* ctPrimeAxisName = nullptr;
         PlotLabel* xPrimeAxisName = nullptr;
@@ -102,10 +92,10 @@ private:
         std::array<PlotLabel*, 3> spacelikeHyperbolae{};
     };
 
-    void createDiagramLabels();
+    void buildDiagram();
     void makeEventTypable();
     void showStartState();
-    QPointF placeEvent(const QPointF& proposed);
+    rotations::PixelPoint placeEvent(rotations::PixelPoint proposed);
     // All of E's readouts, or with `inMovingFrames` only those a new rapidity changes, so a
     // value being typed into E's own fields is not written over.
     void showEventReadouts(bool inMovingFrames = false);
@@ -118,6 +108,8 @@ private:
 
     std::unique_ptr<Ui::RotationsScreen> ui;
     rotations::RotationsState state_;
+    // After the state, so that it goes first: what it hands the widgets asks the state.
+    std::unique_ptr<MinkowskiDiagram> diagram;
     // The hyperbolae do not move with the sliders: their points are worked out once per
     // plot size.
     std::vector<QPolygonF> hyperbolae_;
@@ -137,23 +129,16 @@ private:
     RotationPicture* rotationPicture = nullptr;
     QLabel* sectorNote = nullptr;
     QFrame* toolBar = nullptr;
-    QToolButton* theoryButton = nullptr;
     // The diagram's reading aids, each switched on and off on its own.
     QToolButton* movingGridButton = nullptr;
     QToolButton* simultaneityButton = nullptr;
     QToolButton* lightConesButton = nullptr;
     QWidget* controlColumn = nullptr;
-    QWidget* plotHolder = nullptr;
-    PlotGrid* plot = nullptr;
-    SelectionPoint* originMarker = nullptr;
     SelectionPoint* markerE = nullptr;
     // Where the moving axes cross the hyperbolae; hidden, they only anchor the drawing.
     std::array<SelectionPoint*, 2> ctPrimeTicks{};
     std::array<SelectionPoint*, 2> xPrimeTicks{};
     SelectionPoint* ctSecondTick = nullptr;
     SelectionPoint* xSecondTick = nullptr;
-    std::array<QWidget*, 2> lightLines{};
     DiagramLabels labels;
-    // The fields of E in S that take typed coordinates.
-    std::array<TypedCoordinate*, 2> typedCoordinates{};
 };
