@@ -10,10 +10,9 @@
 #include "doppler/ColourSwatch.h"
 #include "doppler/WavePicture.h"
 #include "figures/FigureActions.h"
-#include "screen/CursorService.h"
-#include "screen/OpenDocument.h"
 #include "ui_DopplerScreen.h"
-#include "widgets/ToolIcons.h"
+#include "widgets/ModelText.h"
+#include "widgets/ScreenText.h"
 
 #include <QCategoryAxis>
 #include <QChart>
@@ -39,10 +38,6 @@ const QColor kDarkViolet = QColor::fromRgba(0xFF9400D3);
 // A frame barely set off from the white chart.
 const QColor kChartBorder = QColor::fromRgba(0x09FFFFFF);
 
-// Distance of the explanation button from the frame's right edge, and how far it sits above
-// the frame, in the window's toolbar strip, where the other screens have theirs.
-constexpr int kExplanationRightGap = 5;
-constexpr int kExplanationTop = -45;
 // The picture panel: the play button's row above the picture, the caption under the chart,
 // and the share of the rest the picture takes.
 constexpr int kPictureTop = 38;
@@ -55,30 +50,9 @@ constexpr int kSmallestPicture = 200;
 constexpr double kRatioAxisMinimum = 0.01;
 constexpr double kRatioAxisMaximum = 100.0;
 
-QString Text(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
 QColor ColourOf(const Rgb8& rgb)
 {
     return QColor::fromRgb(rgb.r, rgb.g, rgb.b);
-}
-
-QFont PixelFont(const QFont& base, double pixels)
-{
-    QFont font = base;
-    font.setPixelSize(qRound(pixels));
-    return font;
-}
-
-QList<QPointF> ToPoints(const std::vector<CurvePoint>& curve)
-{
-    QList<QPointF> points;
-    points.reserve(static_cast<qsizetype>(curve.size()));
-    for (const CurvePoint& point : curve)
-        points.append(QPointF(point.x, point.y));
-    return points;
 }
 
 QLineSeries* AddSeries(QChart* chart, const char* objectName, const QString& legend,
@@ -102,7 +76,7 @@ QLineSeries* AddSeries(QChart* chart, const char* objectName, const QString& leg
 // What a swatch writes on grey light: the band's name, which the band readout says too.
 QString Caption(const Rgb8& colour, const std::string& band)
 {
-    return colour == kInvisibleGrey ? Text(band) : QString();
+    return colour == kInvisibleGrey ? ModelText(band) : QString();
 }
 } // namespace
 
@@ -124,7 +98,6 @@ DopplerScreen::DopplerScreen(QWidget* owner)
     chart.view = ui->dopplerChart;
     chartCaption = ui->chartCaption;
     toolBar = ui->toolBar;
-    informationButton = ui->SpeedButton1;
     controlColumn = ui->controlColumn;
     picturePanel = ui->picturePanel;
     readouts = {
@@ -152,31 +125,20 @@ DopplerScreen::DopplerScreen(QWidget* owner)
     connect(transverseButton, &QToolButton::clicked, this, [this] { lookFrom(90.0); });
     connect(recedingButton, &QToolButton::clicked, this, [this] { lookFrom(180.0); });
     connect(playButton, &QToolButton::toggled, this, &DopplerScreen::togglePlaying);
-    connect(informationButton, &QToolButton::clicked, this, &DopplerScreen::showExplanation);
 
     // The house look: small text, dark olive green also in the read-only fields, the speed
-    // in crimson.
-    QFont text = font();
-    text.setPixelSize(10);
-    setFont(text);
-    QPalette look = palette();
-    for (const QPalette::ColorGroup group :
-         {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        for (const QPalette::ColorRole role :
-             {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            look.setColor(group, role, kDarkOliveGreen);
-    setPalette(look);
-    QPalette speed = ui->speedText->palette();
-    for (const QPalette::ColorGroup group :
-         {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        speed.setColor(group, QPalette::Text, kCrimson);
-    ui->speedText->setPalette(speed);
-    QPalette toolBarPalette = toolBar->palette();
-    toolBarPalette.setColor(QPalette::Window, toolBarPalette.color(QPalette::Button));
-    toolBar->setPalette(toolBarPalette);
-    informationButton->setIcon(MakeToolIcon(ToolIcon::Information));
-    informationButton->setIconSize(QSize(28, 28));
-    wavePicture->setFont(PixelFont(text, 11));
+    // in crimson. The explanation button stands in the window's toolbar strip, where the
+    // other screens have theirs; Tab reaches it last, after the chart.
+    Chrome chrome;
+    chrome.toolBar = toolBar;
+    chrome.explanationButton = ui->SpeedButton1;
+    chrome.explanationPath = kExplanationPath;
+    chrome.beforeExplanation = chart.view;
+    chrome.textPixelSize = 10;
+    chrome.textColour = kDarkOliveGreen;
+    setUpChrome(chrome);
+    SetTextColour(ui->speedText, kCrimson);
+    wavePicture->setFont(PixelFont(font(), 11));
 
     buildChart();
     FigureActions::Attach(
@@ -197,10 +159,6 @@ DopplerScreen::DopplerScreen(QWidget* owner)
     markSpeed();
     wavePicture->ShowState(&state_);
     wavePicture->setPlaying(playButton->isChecked());
-
-    cursorService_ = PlatformCursorService();
-    if (cursorService_)
-        setCursor(cursorService_->GetCursor());
 }
 
 DopplerScreen::~DopplerScreen() = default;
@@ -287,30 +245,31 @@ void DopplerScreen::attachReadout()
             const long double value =
                 factor(MakeDopplerState(state_.wavelength, beta, state_.angle));
             return ChartReadout::Reading{static_cast<double>(value),
-                                         Text(FrequencyRatioText(value))};
+                                         ModelText(FrequencyRatioText(value))};
         };
     };
     chart.readout->SetCurves({{chart.relativistic, ratio(&DopplerFactor)},
                               {chart.classicSource, ratio(&ClassicSourceFactor)},
                               {chart.classicObserver, ratio(&ClassicObserverFactor)}});
     chart.readout->SetAbscissaText([this](double beta) {
-        return Text(Readouts(MakeDopplerState(state_.wavelength, beta, state_.angle)).speedText);
+        return ModelText(
+            Readouts(MakeDopplerState(state_.wavelength, beta, state_.angle)).speedText);
     });
-    chart.readout->SetHeightText([](double ratio) { return Text(FrequencyRatioText(ratio)); });
+    chart.readout->SetHeightText([](double ratio) { return ModelText(FrequencyRatioText(ratio)); });
 }
 
 void DopplerScreen::showReadouts()
 {
     const DopplerReadouts texts = Readouts(state_);
     for (const Readout& readout : readouts)
-        readout.edit->setText(Text(texts.*readout.text));
+        readout.edit->setText(ModelText(texts.*readout.text));
     const Rgb8 source = SourceColour(state_);
     const Rgb8 observed = ObservedColour(state_);
     // The wavelength slider stays within the visible band, so the source's light always
     // has a colour and its swatch needs no words.
     sourceColourSwatch->Show(ColourOf(source), QString());
     observedColourSwatch->Show(ColourOf(observed), Caption(observed, texts.bandText));
-    wavePicture->setAccessibleDescription(Text(WavePictureDescription(state_)));
+    wavePicture->setAccessibleDescription(ModelText(WavePictureDescription(state_)));
 }
 
 void DopplerScreen::drawCurves()
@@ -320,12 +279,9 @@ void DopplerScreen::drawCurves()
          {std::pair{chart.relativistic, &curves.relativistic},
           std::pair{chart.classicSource, &curves.classicSource},
           std::pair{chart.classicObserver, &curves.classicObserver}}) {
-        if (ChartCurve* curve = ChartCurve::Of(series))
-            curve->Replace(ToPoints(*points));
-        else
-            series->replace(ToPoints(*points));
+        ChartCurve::Refill(series, ChartCurve::PointsOf(*points));
     }
-    const QString title = Text(ChartTitle(state_));
+    const QString title = ModelText(ChartTitle(state_));
     chart.view->chart()->setTitle(title);
     chart.view->setAccessibleName(title);
     if (chart.readout)
@@ -374,27 +330,8 @@ void DopplerScreen::togglePlaying(bool playing)
     wavePicture->setPlaying(playing);
 }
 
-bool DopplerScreen::event(QEvent* event)
-{
-    const bool handled = SimulationFrame::event(event);
-    // The explanation button is reached through its stand-in on the window, made when the
-    // frame first shows there; Tab reaches it last, after the chart.
-    if (event->type() == QEvent::Show)
-        if (QToolButton* standIn = StandInFor(informationButton))
-            setTabOrder(chart.view, standIn);
-    return handled;
-}
-
-void DopplerScreen::showExplanation()
-{
-    OpenDocument(WebsiteAddress() + kExplanationPath);
-}
-
 void DopplerScreen::layOut()
 {
-    toolBar->setGeometry(0, height() - toolBar->height(), width(), toolBar->height());
-    informationButton->move(width() - kExplanationRightGap - informationButton->width(),
-                            kExplanationTop);
     const int below = toolBar->y();
     controlColumn->setGeometry(0, 0, controlColumn->width(), below);
     picturePanel->setGeometry(controlColumn->width(), 0, width() - controlColumn->width(), below);

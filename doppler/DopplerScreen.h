@@ -9,7 +9,6 @@
 
 class ChartReadout;
 class ColourSwatch;
-class CursorService;
 class QCategoryAxis;
 class QChartView;
 class QLabel;
@@ -46,11 +45,7 @@ private Q_SLOTS:
     void changeAngle();
     void lookFrom(double angle);
     void togglePlaying(bool playing);
-    void showExplanation();
     void layOut();
-
-protected:
-    bool event(QEvent* event) override;
 
 private:
     // The chart and what draws its curves.
@@ -81,9 +76,6 @@ private:
 
     std::unique_ptr<Ui::DopplerScreen> ui;
     doppler::DopplerState state_;
-    // The cursor in force when the screen started, adopted so a busy or custom cursor the
-    // application has set is not reset.
-    std::shared_ptr<CursorService> cursorService_;
 
     // The widgets by role, bound to the layout's named widgets right after setupUi.
     TrackBar* wavelengthSlider = nullptr;
@@ -98,7 +90,6 @@ private:
     WavePicture* wavePicture = nullptr;
     QLabel* chartCaption = nullptr;
     QWidget* toolBar = nullptr;
-    QToolButton* informationButton = nullptr;
     QWidget* controlColumn = nullptr;
     QWidget* picturePanel = nullptr;
     RatioChart chart;
