@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "charts/ChartReadout.h"
 #include "screen/SimulationFrame.h"
+#include "tests/support/ScreenDriving.h"
 #include "widgets/TrackBar.h"
 
 #include <QAbstractAxis>
@@ -51,9 +52,7 @@ private:
 
     void Open(int row)
     {
-        auto* menu = form->findChild<QListWidget*>(QStringLiteral("ListBox2"));
-        QTest::mouseClick(menu->viewport(), Qt::LeftButton, {},
-                          menu->visualItemRect(menu->item(row)).center());
+        ClickMenuRow(form.get(), row);
         frame = form->currentSimulation();
         QVERIFY(frame);
     }

@@ -10,6 +10,7 @@
 #include "screen/OpenDocument.h"
 #include "screen/SimulationFrame.h"
 #include "tests/support/DocumentSink.h"
+#include "tests/support/ScreenDriving.h"
 #include "widgets/TrackBar.h"
 
 #include <QAbstractAxis>
@@ -100,8 +101,7 @@ private:
 
     void OpenScreen()
     {
-        const QRect row = Menu()->visualItemRect(Menu()->item(kDopplerMenuRow));
-        QTest::mouseClick(Menu()->viewport(), Qt::LeftButton, {}, row.center());
+        ClickMenuRow(form.get(), kDopplerMenuRow);
         frame = form->currentSimulation();
         QVERIFY(frame);
         QCOMPARE(frame->objectName(), QStringLiteral("FrameDopplerEffects"));
@@ -109,11 +109,7 @@ private:
 
     void Back()
     {
-        QToolButton* back = nullptr;
-        for (QToolButton* button : form->findChildren<QToolButton*>(QStringLiteral("SpeedButton2")))
-            if (!frame || !frame->isAncestorOf(button))
-                back = button;
-        QTest::mouseClick(back, Qt::LeftButton);
+        QTest::mouseClick(BackButton(form.get(), frame), Qt::LeftButton);
         QVERIFY(frame.isNull());
     }
 

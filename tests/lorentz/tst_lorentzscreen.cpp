@@ -9,6 +9,7 @@
 #include "screen/SimulationFrame.h"
 #include "tests/support/Components.h"
 #include "tests/support/DocumentSink.h"
+#include "tests/support/ScreenDriving.h"
 #include "widgets/PlotGrid.h"
 #include "widgets/ScreenText.h"
 #include "widgets/SelectionPoint.h"
@@ -76,9 +77,7 @@ private:
 
     void OpenScreen()
     {
-        QListWidget* menu = form->findChild<QListWidget*>(QStringLiteral("ListBox2"));
-        const QRect row = menu->visualItemRect(menu->item(kLorentzRow));
-        QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, row.center());
+        ClickMenuRow(form.get(), kLorentzRow);
         QVERIFY(Frame());
         QCOMPARE(Frame()->objectName(), QStringLiteral("FrameLorentztransformations"));
     }
@@ -92,12 +91,7 @@ private:
     // Drags a marker by its grip with the mouse to a position given in plot pixels.
     void Drag(const char* marker, const QPointF& target)
     {
-        const QPoint grip = InWindow(At(marker));
-        QWindow* window = form->windowHandle();
-        QTest::mousePress(window, Qt::LeftButton, {}, grip);
-        QTest::mouseMove(window, (grip + InWindow(target)) / 2);
-        QTest::mouseMove(window, InWindow(target));
-        QTest::mouseRelease(window, Qt::LeftButton, {}, InWindow(target));
+        DragWithMouse(form.get(), Plot(), At(marker), target);
     }
 
     static bool Near(const QPointF& actual, const QPointF& expected, double tolerance = 0.005)
@@ -143,16 +137,7 @@ private:
     // the text, then the key that ends the entry (none leaves it pending).
     void Type(const char* name, const QString& text, int ending = Qt::Key_Return)
     {
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        auto* field = Find<ReadoutEdit>(name);
-        QTest::mouseClick(field, Qt::LeftButton);
-        QVERIFY(field->hasFocus());
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(field, Qt::Key_Backspace);
-        QTest::keyClicks(field, text);
-        if (ending != 0)
-            QTest::keyClick(field, static_cast<Qt::Key>(ending));
+        TypeInto(form.get(), Find<ReadoutEdit>(name), text, ending);
     }
 
     // The field's mark, tool tip and accessible description all tell the same problem,
@@ -834,9 +819,7 @@ private Q_SLOTS:
         MainWindow other;
         other.show();
         QVERIFY(QTest::qWaitForWindowExposed(&other));
-        auto* menu = other.findChild<QListWidget*>(QStringLiteral("ListBox2"));
-        QTest::mouseClick(menu->viewport(), Qt::LeftButton, {},
-                          menu->visualItemRect(menu->item(kLorentzRow)).center());
+        ClickMenuRow(&other, kLorentzRow);
         SimulationFrame* second = other.currentSimulation();
         QVERIFY(second);
         QTest::keyClick(FindComponent<TrackBar>(second, "TrackBar3"), Qt::Key_End);

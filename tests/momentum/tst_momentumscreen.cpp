@@ -8,6 +8,7 @@
 #include "screen/OpenDocument.h"
 #include "screen/SimulationFrame.h"
 #include "tests/support/DocumentSink.h"
+#include "tests/support/ScreenDriving.h"
 #include "tests/support/ScreenPixels.h"
 #include "widgets/TrackBar.h"
 
@@ -107,9 +108,7 @@ private:
 
     void OpenScreen()
     {
-        QListWidget* menu = form->findChild<QListWidget*>(QStringLiteral("ListBox2"));
-        const QRect row = menu->visualItemRect(menu->item(kMomentumMenuRow));
-        QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, row.center());
+        ClickMenuRow(form.get(), kMomentumMenuRow);
         frame = form->currentSimulation();
         QVERIFY(frame);
         QCOMPARE(frame->objectName(), QStringLiteral("FrameRelativisticMomentum"));
@@ -117,11 +116,7 @@ private:
 
     void Back()
     {
-        QToolButton* back = nullptr;
-        for (QToolButton* button : form->findChildren<QToolButton*>(QStringLiteral("SpeedButton2")))
-            if (!frame->isAncestorOf(button))
-                back = button;
-        QTest::mouseClick(back, Qt::LeftButton);
+        QTest::mouseClick(BackButton(form.get(), frame), Qt::LeftButton);
         QVERIFY(frame.isNull());
     }
 
@@ -786,9 +781,7 @@ private Q_SLOTS:
         other.show();
         QVERIFY(QTest::qWaitForWindowExposed(&other));
         const QPointer<SimulationFrame> first = frame;
-        auto* menu = other.findChild<QListWidget*>(QStringLiteral("ListBox2"));
-        QTest::mouseClick(menu->viewport(), Qt::LeftButton, {},
-                          menu->visualItemRect(menu->item(kMomentumMenuRow)).center());
+        ClickMenuRow(&other, kMomentumMenuRow);
         frame = other.currentSimulation();
         QVERIFY(frame);
         QVERIFY(frame != first);
