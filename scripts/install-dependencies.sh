@@ -21,8 +21,8 @@ packages=(
   # validators of the installed menu entry and AppStream data
   desktop-file-utils appstream
   # the Debian package: CPack's generator reads the binaries' dependencies with file and
-  # dpkg-shlibdeps; lintian checks the result
-  file dpkg-dev lintian
+  # dpkg-shlibdeps; lintian checks the result, xdg-mime that its menu entry handles links
+  file dpkg-dev lintian xdg-utils
 )
 
 missing=()

@@ -20,6 +20,7 @@ struct DiagramAids {
     bool lightCones = false;
 
     bool any() const { return movingGrid || hyperbolae || simultaneity || lightCones; }
+    bool operator==(const DiagramAids&) const = default;
 };
 
 // A plot of `width` x `height` pixels with O at `origin` and `frequency` pixels per unit.

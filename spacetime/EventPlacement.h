@@ -12,6 +12,8 @@ namespace spacetime
 struct SpacetimeEvent {
     double ct = 0.0;
     double x = 0.0;
+
+    bool operator==(const SpacetimeEvent&) const = default;
 };
 
 // A diagram position in single-precision plot pixels, Y growing downward.

@@ -35,6 +35,12 @@ execute_process(COMMAND desktop-file-validate "${PREFIX}/share/applications/${id
 if(NOT result EQUAL 0 OR out MATCHES "error")
   message(FATAL_ERROR "desktop-file-validate: ${out}")
 endif()
+# The menu entry hands a veltrano: link clicked anywhere on the desktop to the program.
+file(READ "${PREFIX}/share/applications/${id}.desktop" entry)
+if(NOT entry MATCHES "\nMimeType=([^\n]*;)?x-scheme-handler/veltrano;" OR
+   NOT entry MATCHES "\nExec=veltrano %u\n")
+  message(FATAL_ERROR "the menu entry does not hand veltrano: links to the program")
+endif()
 execute_process(COMMAND appstreamcli validate --no-net "${PREFIX}/share/metainfo/${id}.metainfo.xml"
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
 if(NOT result EQUAL 0)

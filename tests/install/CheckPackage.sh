@@ -72,6 +72,18 @@ for binary in usr/bin/veltrano usr/lib/veltrano/veltrano_momentum_screen.so \
   fi
 done
 
+# A link clicked in a browser, a PDF reader or a mail opens in Veltrano: once the menu entry
+# is in the desktop database (dpkg's trigger puts it there on an installed system), the
+# desktop names it as the handler of veltrano: links. A home of its own keeps the user's
+# choices out of the answer.
+update-desktop-database "$scratch/root/usr/share/applications"
+mkdir -p "$scratch/home/config" "$scratch/home/data"
+handler=$(env -i PATH="$PATH" HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/config" \
+  XDG_DATA_HOME="$scratch/home/data" XDG_DATA_DIRS="$scratch/root/usr/share" \
+  xdg-mime query default x-scheme-handler/veltrano)
+[ "$handler" = example.veltrano.Veltrano.desktop ] ||
+  fail "veltrano: links are handled by '$handler', not by the menu entry"
+
 lintian --fail-on error --tag-display-limit 0 "$deb" 2>&1 | tee "$scratch/lintian.log" ||
   fail "lintian reports errors"
 ! grep -q '^E:' "$scratch/lintian.log" || fail "lintian reports errors"

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Hands a web address to the user's browser. An address that is not a well-formed http or
+// https address, or one that no program on the computer opens, is never dropped in silence:
+// a message shows it where it can be selected and copied, with a button that copies it.
+// Returns whether a program took the address.
+bool OpenWebAddress(const QString& address, QWidget* parent);
