@@ -98,6 +98,15 @@ void ChartCurve::Replace(const QList<QPointF>& points)
     MapPoints();
 }
 
+QLineSeries* ChartCurve::AddSeries(QChart* chart, const char* objectName, const QString& legend)
+{
+    auto* series = new QLineSeries;
+    series->setObjectName(QLatin1String(objectName));
+    series->setName(legend);
+    chart->addSeries(series);
+    return series;
+}
+
 void ChartCurve::Refill(QLineSeries* series, const QList<QPointF>& points)
 {
     if (ChartCurve* curve = Of(series))

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QPolygonF>
+#include <QString>
 
 class QAbstractAxis;
 class QChart;
@@ -45,6 +46,10 @@ public:
     // The same through the curve that took the series over, if one did; otherwise the
     // chart gets them as usual.
     static void Refill(QLineSeries* series, const QList<QPointF>& points);
+
+    // A new line series in the chart, named for the legend and by its object name; the
+    // chart's theme styles it as it joins, so its pen is to be changed after this.
+    static QLineSeries* AddSeries(QChart* chart, const char* objectName, const QString& legend);
 
     // A model's curve, points with an x and a y, as a series' points.
     template <typename Curve>

@@ -58,12 +58,8 @@ QColor ColourOf(const Rgb8& rgb)
 QLineSeries* AddSeries(QChart* chart, const char* objectName, const QString& legend,
                        const QColor& colour, Qt::PenStyle style)
 {
-    auto* series = new QLineSeries;
-    series->setObjectName(QLatin1String(objectName));
-    series->setName(legend);
-    chart->addSeries(series);
-    // After adding: the chart's theme styles a series when it joins, and the classic curves
-    // keep the theme's colours.
+    QLineSeries* series = ChartCurve::AddSeries(chart, objectName, legend);
+    // The classic curves keep the theme's colours.
     QPen pen = series->pen();
     if (colour.isValid())
         pen.setColor(colour);

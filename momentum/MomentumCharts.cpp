@@ -91,11 +91,7 @@ bool SamePoints(const QList<QPointF>& a, const QList<QPointF>& b)
 QLineSeries* AddSeries(QChart* chart, const char* objectName, const QString& legend,
                        const QColor& colour, Qt::PenStyle style)
 {
-    auto* series = new QLineSeries;
-    series->setObjectName(QLatin1String(objectName));
-    series->setName(legend);
-    chart->addSeries(series);
-    // After adding: the chart's theme styles a series when it joins.
+    QLineSeries* series = ChartCurve::AddSeries(chart, objectName, legend);
     if (colour.isValid()) {
         QPen pen = series->pen();
         pen.setColor(colour);
