@@ -95,6 +95,7 @@ MomentumScreen::MomentumScreen(QWidget* owner)
     controlColumn = ui->Panel11;
     chartPanel = ui->Panel1;
     graphBox = ui->GroupBox6;
+
     connect(this, &SimulationFrame::resized, this, &MomentumScreen::layOut);
     connect(energyConversionButton, &QToolButton::clicked, this,
             &MomentumScreen::toggleEnergyConversion);
