@@ -811,6 +811,38 @@ private Q_SLOTS:
         VerifyAt(At("SP1"), QPointF(144, 244));
     }
 
+    // Back while a typed coordinate waits in its field, or a marker is being dragged: the
+    // screen goes with its state, and what its fields and markers ask on their way out (the
+    // field loses focus, the marker its grab) reaches nothing of it. The next screen starts
+    // afresh.
+    void leavingWhileTypingOrDragging_data()
+    {
+        QTest::addColumn<bool>("dragging");
+        QTest::newRow("entry pending") << false;
+        QTest::newRow("marker grabbed") << true;
+    }
+
+    void leavingWhileTypingOrDragging()
+    {
+        QFETCH(bool, dragging);
+        QPointer<SimulationFrame> first = Frame();
+        if (dragging) {
+            const QPoint grip = InWindow(At("SP1"));
+            QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, grip);
+            QTest::mouseMove(form->windowHandle(), grip + QPoint(30, -30));
+        } else {
+            Type("Edit5", QStringLiteral("1.5"), 0);
+            QVERIFY(Find<ReadoutEdit>("Edit5")->hasFocus());
+        }
+        form->goHome();
+        QVERIFY(first.isNull());
+        if (dragging)
+            QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
+        OpenScreen();
+        QCOMPARE(Shown("Edit5"), QStringLiteral("-2.00"));
+        QCOMPARE(Shown("Edit6"), QStringLiteral("1.00"));
+    }
+
     // Each screen keeps its own velocity and events: a second window's screen, sped up and
     // with P moved, leaves the first one's figures alone, and the first goes on from its
     // own events.
