@@ -5,6 +5,7 @@
 #include "charts/ChartBackgroundCache.h"
 #include "charts/ChartCurve.h"
 #include "charts/ChartGrid.h"
+#include "charts/ChartLook.h"
 #include "charts/ChartReadout.h"
 #include "common/DisplayFormats.h"
 #include "doppler/ColourSwatch.h"
@@ -35,8 +36,6 @@ const QLatin1String
 const QColor kCrimson = QColor::fromRgba(0xFFDC143C);
 const QColor kDarkOliveGreen = QColor::fromRgba(0xFF556B2F);
 const QColor kDarkViolet = QColor::fromRgba(0xFF9400D3);
-// A frame barely set off from the white chart.
-const QColor kChartBorder = QColor::fromRgba(0x09FFFFFF);
 
 // The picture panel: the play button's row above the picture, the caption under the chart,
 // and the share of the rest the picture takes.
@@ -166,11 +165,7 @@ void DopplerScreen::buildChart()
     // description; its drawing area stays out of the chain.
     chart.view->setFocusPolicy(Qt::TabFocus);
     QChart* c = chart.view->chart();
-    c->setBackgroundBrush(Qt::white);
-    c->setBackgroundPen(QPen(kChartBorder));
-    c->setBackgroundRoundness(2);
-    c->setTitleBrush(kCrimson);
-    c->setTitleFont(PixelFont(c->titleFont(), 14));
+    ApplyChartLook(c);
     c->legend()->setAlignment(Qt::AlignBottom);
     c->legend()->setLabelColor(kDarkOliveGreen);
     c->legend()->setFont(PixelFont(c->legend()->font(), 11));

@@ -5,6 +5,7 @@
 #include "charts/ChartBackgroundCache.h"
 #include "charts/ChartCurve.h"
 #include "charts/ChartGrid.h"
+#include "charts/ChartLook.h"
 #include "charts/ChartReadout.h"
 #include "figures/FigureActions.h"
 #include "widgets/ModelText.h"
@@ -26,8 +27,6 @@ const QColor kCrimson = QColor::fromRgba(0xFFDC143C);
 const QColor kDarkOliveGreen = QColor::fromRgba(0xFF556B2F);
 const QColor kDarkViolet = QColor::fromRgba(0xFF9400D3);
 const QColor kPhotonFrequencyGreen = QColor::fromRgba(0xFF168C28);
-// A frame barely set off from the white chart.
-const QColor kChartBorder = QColor::fromRgba(0x09FFFFFF);
 
 // How each massive object's chart is labelled and scaled.
 struct ObjectPresentation {
@@ -150,11 +149,7 @@ void MomentumCharts::build()
     const auto setUp = [](ObjectChart& chart) {
         ShowAsPictureOnly(chart.view);
         QChart* c = chart.view->chart();
-        c->setBackgroundBrush(Qt::white);
-        c->setBackgroundPen(QPen(kChartBorder));
-        c->setBackgroundRoundness(2);
-        c->setTitleBrush(kCrimson);
-        c->setTitleFont(PixelFont(c->titleFont(), 14));
+        ApplyChartLook(c);
         chart.bottom = new QCategoryAxis;
         chart.left = new QCategoryAxis;
         c->addAxis(chart.bottom, Qt::AlignBottom);
