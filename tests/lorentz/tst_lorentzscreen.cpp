@@ -194,9 +194,7 @@ private Q_SLOTS:
         // A handler the layout names but the screen lacks would only show as a warning.
         QTest::failOnWarning(QRegularExpression(QStringLiteral("QObject::connect|No such slot")));
         sink.opened.clear();
-        form = std::make_unique<MainWindow>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(ShowNewWindow(form));
         OpenScreen();
     }
 

@@ -260,9 +260,7 @@ private Q_SLOTS:
         // A connection that fails at run time is only reported as a warning.
         QTest::failOnWarning(QRegularExpression(QStringLiteral("QObject::connect")));
         sink.opened.clear();
-        form = std::make_unique<MainWindow>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(ShowNewWindow(form));
         OpenScreen();
     }
 

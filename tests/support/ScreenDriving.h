@@ -9,10 +9,20 @@
 #include <QString>
 #include <QTest>
 #include <cmath>
+#include <memory>
 
 class QLineEdit;
 class QToolButton;
 class QWidget;
+
+// A new window of its own, shown; false when it was not exposed in time.
+template <typename Window>
+bool ShowNewWindow(std::unique_ptr<Window>& window)
+{
+    window = std::make_unique<Window>();
+    window->show();
+    return QTest::qWaitForWindowExposed(window.get());
+}
 
 // Clicks row `row` of the home screen's menu.
 void ClickMenuRow(const QWidget* window, int row);
