@@ -38,22 +38,6 @@ QAccessibleInterface* WidgetInterface(const QString&, QObject* object)
     return true;
 }();
 
-// The decimals a value needs to be read as exactly as the step lets it be set: a slider
-// in hundredths reads "0.20", one in whole steps "2500".
-int DecimalsOfStep(double step)
-{
-    constexpr int kMostDecimals = 6;
-    if (!(step > 0.0))
-        return kMostDecimals;
-    double scaled = step;
-    for (int decimals = 0; decimals < kMostDecimals; ++decimals) {
-        if (std::abs(scaled - std::round(scaled)) < 1e-9 * std::max(1.0, scaled))
-            return decimals;
-        scaled *= 10.0;
-    }
-    return kMostDecimals;
-}
-
 } // namespace
 
 void ShowAsPictureOnly(QAbstractScrollArea* view)
@@ -82,7 +66,7 @@ QString TrackBarAccessible::text(QAccessible::Text type) const
 {
     const TrackBar* bar = Bar();
     if (type == QAccessible::Value)
-        return ModelText(FormatFixed(bar->value(), 15, DecimalsOfStep(bar->frequency())));
+        return ModelText(FormatFixed(bar->value(), 15, bar->StepDecimals()));
     // The name keeps saying what the slider sets; while the screen's state leaves nothing
     // for it to set, the description says so in words, not only by a greyed look.
     if (type == QAccessible::Description && !bar->isEnabled()) {

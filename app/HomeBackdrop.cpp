@@ -67,13 +67,16 @@ void HomeBackdrop::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const int width = this->width();
     const int height = this->height();
-    if (width <= 2 * kEdge + 1 || height <= 2 * kEdge + 1) {
+    const qreal ratio = devicePixelRatioF();
+    // Painted scaled by a fraction (a window zoomed out), the pieces would meet between
+    // device pixels, where each shows the other's faded edge as a seam: drawn whole.
+    const bool scaled = std::abs(painter.deviceTransform().m22() - ratio) > 1e-9;
+    if (width <= 2 * kEdge + 1 || height <= 2 * kEdge + 1 || scaled) {
         PaintBackdrop(painter, size());
         return;
     }
     // Drawn from a small square rather than as large antialiased paths: the first frame
     // waits for this, and the title repaints the middle many times a second.
-    const qreal ratio = devicePixelRatioF();
     if (square_.isNull() || square_.devicePixelRatio() != ratio) {
         square_ = Square(ratio);
         middle_ = square_.pixelColor(QPoint(kEdge, kEdge) * ratio);

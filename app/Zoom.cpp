@@ -7,16 +7,32 @@
 namespace Zoom
 {
 
-int FittingPercent(const QSize& available)
+int FittingPercent(const QSize& available, int ceiling)
 {
+    const int width = available.width() - kBorderAllowance;
     const int height = available.height() - kTitleBarAllowance;
-    if (available.width() >= kDesignSize.width() && height >= kDesignSize.height())
-        return 100;
     // Whole percentages, rounded down, so the zoomed window is never a pixel too large.
-    const long long byWidth = 100LL * std::max(0, available.width()) / kDesignSize.width();
+    const long long byWidth = 100LL * std::max(0, width) / kDesignSize.width();
     const long long byHeight = 100LL * std::max(0, height) / kDesignSize.height();
+    const int highest = std::max(ceiling, kMinimumPercent);
     return static_cast<int>(
-        std::clamp<long long>(std::min(byWidth, byHeight), kMinimumPercent, 100));
+        std::clamp<long long>(std::min(byWidth, byHeight), kMinimumPercent, highest));
+}
+
+Choice Choose(std::optional<int> requested, const QSize& available)
+{
+    Choice choice;
+    choice.percent = FittingPercent(available, requested.value_or(100));
+    choice.scaledByQt = std::max(choice.percent, 100);
+    choice.lowered = requested && choice.percent < *requested;
+    return choice;
+}
+
+QString LoweredNotice(int requested, const Choice& choice)
+{
+    return QStringLiteral("--zoom %1 does not fit this screen; zooming to %2 % instead.")
+        .arg(requested)
+        .arg(choice.percent);
 }
 
 std::optional<int> ParsePercent(const QString& text, QString* error)

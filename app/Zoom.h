@@ -14,12 +14,37 @@ inline constexpr int kMinimumPercent = 50;
 inline constexpr int kMaximumPercent = 300;
 // The client area every screen is laid out for, at 100 %.
 inline constexpr QSize kDesignSize{1280, 800};
-// Room left above the window for a window manager's title bar.
+// Room left round the window for a window manager's frame: a title bar (and the handle
+// some draw below the window) in height, the borders left and right in width.
 inline constexpr int kTitleBarAllowance = 30;
+inline constexpr int kBorderAllowance = 8;
 
-// The largest whole percentage, at most 100, at which the design size and a title bar fit
-// into a screen's available area; at least kMinimumPercent, below which nothing is legible.
-int FittingPercent(const QSize& available);
+// The largest whole percentage, at most `ceiling`, at which the design size in its frame
+// fits into a screen's available area; at least kMinimumPercent, below which nothing is
+// legible.
+int FittingPercent(const QSize& available, int ceiling = 100);
+
+// The zoom in force and how it is drawn.
+struct Choice {
+    // The zoom in force, in percent of the design size.
+    int percent = 100;
+    // The part of it drawn by Qt's scale factor: the zoom when above 100 %, else 100.
+    int scaledByQt = 100;
+    // Below what --zoom asked for, so that the window fits the screen.
+    bool lowered = false;
+
+    // What is left for a ZoomedWindow to scale, on top of Qt's factor: below 1 when the
+    // zoom is below 100 %.
+    double viewScale() const { return percent / double(scaledByQt); }
+};
+
+// The zoom for a screen whose available area is `available` (in the pixels of the scale in
+// force before any zoom): --zoom's value as far as it fits, or without --zoom, 100 % as far
+// as it fits.
+Choice Choose(std::optional<int> requested, const QSize& available);
+
+// The line that tells why the zoom in force is not the one asked for.
+QString LoweredNotice(int requested, const Choice& choice);
 
 // The percentage a --zoom value asks for, or nothing with the reason in `error`: a whole
 // number from kMinimumPercent to kMaximumPercent, an optional "%" after it.

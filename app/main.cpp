@@ -1,13 +1,10 @@
-#include "app/MainWindow.h"
 #include "app/Zoom.h"
-#include "app/ZoomedWindow.h"
+#include "app/ZoomStart.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QScreen>
 #include <cstdio>
 #include <fontconfig/fontconfig.h>
-#include <memory>
 #include <optional>
 #include <thread>
 
@@ -37,24 +34,16 @@ int main(int argc, char* argv[])
         if (!zoomPercent)
             return Refuse(error);
     }
-    const bool scaledByQt = zoomPercent && *zoomPercent > 100;
-    const QByteArray scaleInForce = qgetenv("QT_SCALE_FACTOR");
-    if (scaledByQt)
-        qputenv("QT_SCALE_FACTOR", Zoom::ScaleFactorText(*zoomPercent, scaleInForce));
-
     // Before its first frame the window waits mostly for two things: the connection to the
     // display, spent largely waiting on the display server, and reading the desktop's font
     // configuration, which any text needs. The second is read meanwhile on another thread;
     // the font database then finds it ready.
     std::thread fontConfiguration([] { FcInit(); });
+    // Above 100 %, the zoom that fits is found before the application exists.
+    ZoomStart zoom(zoomPercent, argc, argv);
     QApplication application(argc, argv);
     fontConfiguration.join();
-    // Read by now; the programs this one starts (a browser for the theory documents) are
-    // not to inherit the zoom.
-    if (scaledByQt && scaleInForce.isEmpty())
-        qunsetenv("QT_SCALE_FACTOR");
-    else if (scaledByQt)
-        qputenv("QT_SCALE_FACTOR", scaleInForce);
+    const Zoom::Choice choice = zoom.Settle();
     QApplication::setApplicationName(QStringLiteral("veltrano"));
     QApplication::setApplicationVersion(QStringLiteral(VELTRANO_VERSION));
     QCommandLineParser options;
@@ -66,7 +55,9 @@ int main(int argc, char* argv[])
         QStringLiteral("zoom"),
         QStringLiteral("Zoom the whole interface to <percent> (%1 to %2), e.g. 150 for a "
                        "projector. Without it, on a screen too small for the interface the "
-                       "program opens at the largest zoom below 100 at which it fits.")
+                       "program opens at the largest zoom below 100 at which it fits; a zoom that "
+                       "does not fit the "
+                       "screen is lowered until it does.")
             .arg(Zoom::kMinimumPercent)
             .arg(Zoom::kMaximumPercent),
         QStringLiteral("percent")));
@@ -75,16 +66,9 @@ int main(int argc, char* argv[])
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.veltrano.Veltrano"));
 
-    int percent = zoomPercent.value_or(100);
-    if (!zoomPercent)
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            percent = Zoom::FittingPercent(screen->availableGeometry().size());
-    auto form = std::make_unique<MainWindow>();
-    if (percent >= 100) {
-        form->show();
-        return application.exec();
-    }
-    ZoomedWindow zoomed(form.release(), percent / 100.0);
-    zoomed.show();
+    if (choice.lowered)
+        std::fprintf(stderr, "veltrano: %s\n",
+                     qPrintable(Zoom::LoweredNotice(*zoomPercent, choice)));
+    const ZoomStart::Window window = ZoomStart::Show(choice);
     return application.exec();
 }

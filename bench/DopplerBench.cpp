@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "app/ScreenPlugins.h"
 #include "bench/Timing.h"
+#include "bench/ZoomedScreen.h"
 #include "screen/SimulationFrame.h"
 #include "widgets/TrackBar.h"
 
@@ -58,14 +59,15 @@ void MeasureSteps(FigureSink& sink)
         screen.render(&image);
     };
 
-    auto* speed = screen.findChild<TrackBar*>(QStringLiteral("speedSlider"));
-    // A new speed starts the picture again at t = 0, so the screen drawn after a step shows
-    // the picture as the user sees it then: the source and the rays, no crests yet.
-    const auto speedStep = [speed](int i) { speed->setValue((i % 99) / 100.0); };
-    MedianMilliseconds(5, speedStep, renderAll);
-    sink.Report("doppler_speed_step_ms", MedianMilliseconds(201, speedStep, renderAll), "ms");
-    speed->setValue(0.5);
-    picture->setProperty("time", kFullPictureTime);
+    if (sink.Wants("doppler_speed_step_ms")) {
+        auto* speed = screen.findChild<TrackBar*>(QStringLiteral("speedSlider"));
+        // The picture stands still: a new speed shows at once, at the same moment, full of
+        // crests as the user sees it.
+        const auto speedStep = [speed](int i) { speed->setValue((i % 99) / 100.0); };
+        MedianMilliseconds(5, speedStep, renderAll);
+        sink.Report("doppler_speed_step_ms", MedianMilliseconds(201, speedStep, renderAll), "ms");
+        speed->setValue(0.5);
+    }
 
     auto* angle = screen.findChild<TrackBar*>(QStringLiteral("angleSlider"));
     const auto angleStep = [angle](int i) { angle->setValue(i % 181); };
@@ -73,15 +75,34 @@ void MeasureSteps(FigureSink& sink)
     sink.Report("doppler_angle_step_ms", MedianMilliseconds(201, angleStep, renderAll), "ms");
     angle->setValue(0);
 
-    QImage frame(picture->size() * picture->devicePixelRatio(),
-                 QImage::Format_ARGB32_Premultiplied);
-    frame.setDevicePixelRatio(picture->devicePixelRatio());
-    const auto nextFrame = [picture](int i) {
-        picture->setProperty("time", kFullPictureTime + i / 15.0);
-    };
-    const auto renderPicture = [picture, &frame] { picture->render(&frame); };
-    MedianMilliseconds(5, nextFrame, renderPicture);
-    sink.Report("doppler_wave_frame_ms", MedianMilliseconds(301, nextFrame, renderPicture), "ms");
+    if (sink.Wants("doppler_wave_frame_ms")) {
+        QImage frame(picture->size() * picture->devicePixelRatio(),
+                     QImage::Format_ARGB32_Premultiplied);
+        frame.setDevicePixelRatio(picture->devicePixelRatio());
+        const auto nextFrame = [picture](int i) {
+            picture->setProperty("time", kFullPictureTime + i / 15.0);
+        };
+        const auto renderPicture = [picture, &frame] { picture->render(&frame); };
+        MedianMilliseconds(5, nextFrame, renderPicture);
+        sink.Report("doppler_wave_frame_ms", MedianMilliseconds(301, nextFrame, renderPicture),
+                    "ms");
+    }
+}
+
+// The angle steps with the main window shown at 80 %, drawn whole after each step.
+void MeasureZoomedSteps(FigureSink& sink)
+{
+    ZoomedScreen zoomed(0.8, QStringLiteral("doppler"));
+    SimulationFrame* screen = zoomed.window().currentSimulation();
+    QWidget* picture = screen->findChild<QWidget*>(QStringLiteral("wavePicture"));
+    screen->findChild<QAbstractButton*>(QStringLiteral("playButton"))->click();
+    picture->setProperty("time", kFullPictureTime);
+    QApplication::processEvents();
+    auto* angle = screen->findChild<TrackBar*>(QStringLiteral("angleSlider"));
+    const auto angleStep = [angle](int i) { angle->setValue(i % 181); };
+    const auto render = [&zoomed] { zoomed.Render(); };
+    MedianMilliseconds(5, angleStep, render);
+    sink.Report("doppler_angle_step_ms_z80", MedianMilliseconds(201, angleStep, render), "ms");
 }
 
 void MeasureCpuShare(FigureSink& sink)
@@ -110,5 +131,8 @@ void MeasureCpuShare(FigureSink& sink)
 void RunDopplerBenchmarks(FigureSink& sink)
 {
     MeasureSteps(sink);
-    MeasureCpuShare(sink);
+    if (sink.Wants("doppler_angle_step_ms_z80"))
+        MeasureZoomedSteps(sink);
+    if (sink.Wants("doppler_cpu_share"))
+        MeasureCpuShare(sink);
 }

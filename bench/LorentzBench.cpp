@@ -2,6 +2,7 @@
 
 #include "app/MainWindow.h"
 #include "bench/Timing.h"
+#include "bench/ZoomedScreen.h"
 #include "widgets/SelectionPoint.h"
 #include "widgets/TrackBar.h"
 
@@ -47,6 +48,19 @@ void RunLorentzBenchmarks(FigureSink& sink)
             window.findChild<QToolButton*>(QLatin1String(aid))->setChecked(false);
     }
     velocity->setValue(0.2);
+    if (sink.Wants("lorentz_slider_step_ms_z80")) {
+        // The same sweep with the window shown at 80 %, drawn whole through the scaled
+        // painter after each step.
+        ZoomedScreen zoomed(0.8, QStringLiteral("lorentz"));
+        auto* zoomedVelocity = zoomed.window().findChild<TrackBar*>(QStringLiteral("TrackBar3"));
+        const auto zoomedSlide = [zoomedVelocity](int i) {
+            zoomedVelocity->setValue(-0.99 + (i % 199) / 100.0);
+        };
+        const auto render = [&zoomed] { zoomed.Render(); };
+        MedianMilliseconds(5, zoomedSlide, render);
+        sink.Report("lorentz_slider_step_ms_z80", MedianMilliseconds(201, zoomedSlide, render),
+                    "ms");
+    }
     if (!sink.Wants("lorentz_drag_step_ms"))
         return;
 

@@ -1,7 +1,9 @@
 #include "bench/MomentumBench.h"
 
+#include "app/MainWindow.h"
 #include "app/ScreenPlugins.h"
 #include "bench/Timing.h"
+#include "bench/ZoomedScreen.h"
 #include "screen/SimulationFrame.h"
 #include "widgets/TrackBar.h"
 
@@ -68,6 +70,17 @@ void RunMomentumBenchmarks(FigureSink& sink)
     const auto step = [speed](int i) { speed->setValue((i % 100) / 100.0); };
     MedianMilliseconds(5, step, renderAll);
     sink.Report("momentum_slider_step_ms", MedianMilliseconds(201, step, renderAll), "ms");
+
+    if (sink.Wants("momentum_slider_step_ms_z80")) {
+        // The same sweep in the main window shown at 80 %, drawn whole after each step.
+        ZoomedScreen zoomed(0.8, QStringLiteral("momentum"));
+        auto* zoomedSpeed = zoomed.window().findChild<TrackBar*>(QStringLiteral("TrackBar3"));
+        const auto zoomedStep = [zoomedSpeed](int i) { zoomedSpeed->setValue((i % 100) / 100.0); };
+        const auto render = [&zoomed] { zoomed.Render(); };
+        MedianMilliseconds(5, zoomedStep, render);
+        sink.Report("momentum_slider_step_ms_z80", MedianMilliseconds(201, zoomedStep, render),
+                    "ms");
+    }
 
     if (sink.Wants("momentum_readout_move_ms")) {
         // The pointer swept across the electron's chart: only the read-out follows it.

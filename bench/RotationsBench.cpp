@@ -22,7 +22,9 @@ void RunRotationsBenchmarks(FigureSink& sink)
     window.show();
     window.openScreen(QStringLiteral("rotations"));
     QApplication::processEvents();
-    QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
+    // At the window's pixel ratio, as the screen shows it.
+    QImage image(window.size() * window.devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(window.devicePixelRatio());
     window.render(&image);
 
     // S'' drawn too, so every line of the diagram is in the figure.
@@ -35,6 +37,8 @@ void RunRotationsBenchmarks(FigureSink& sink)
     MedianMilliseconds(window, image, 5, slide);
     sink.Report("rotations_slider_step_ms", MedianMilliseconds(window, image, 201, slide), "ms");
     rapidity->setValue(0.5);
+    if (!sink.Wants("rotations_drag_step_ms"))
+        return;
 
     // The mouse, holding E, circles round the origin across both light lines; each move
     // reaches the grabbed point as the window system delivers it.

@@ -23,17 +23,22 @@ constexpr char kPixelRatio2[] = "--pixel-ratio-2";
 // The screens are then measured once more at a pixel ratio of 2 (a high-density screen, or
 // the interface zoomed to 200 %), where every repaint fills four times the pixels: the
 // benchmark starts itself again with Qt's scale factor at 2, and that run prints the
-// figures that depend on the pixels with "_x2" after their names.
+// figures that depend on the pixels with "_x2" after their names. The figures ending in
+// "_z80" take the same steps with the main window shown at 80 % (a 1024 x 768 projector),
+// where the whole window is drawn through a scaled painter.
 int main(int argc, char* argv[])
 {
     const bool pixelRatio2 = argc > 1 && std::strcmp(argv[1], kPixelRatio2) == 0;
     QApplication application(argc, argv);
     if (pixelRatio2) {
         FigureSink sink({"lorentz_slider_step_ms", "lorentz_overlays_slider_step_ms",
-                         "momentum_slider_step_ms", "photon_slider_step_ms", "home_cpu_share"},
+                         "momentum_slider_step_ms", "photon_slider_step_ms",
+                         "doppler_angle_step_ms", "rotations_slider_step_ms", "home_cpu_share"},
                         "_x2");
         RunLorentzBenchmarks(sink);
         RunMomentumBenchmarks(sink);
+        RunDopplerBenchmarks(sink);
+        RunRotationsBenchmarks(sink);
         RunTitleBenchmarks(sink);
         return 0;
     }

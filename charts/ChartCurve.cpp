@@ -28,6 +28,37 @@ bool MappableVertical(const QAbstractAxis* axis)
 {
     return qobject_cast<const QValueAxis*>(axis) || qobject_cast<const QLogValueAxis*>(axis);
 }
+
+// Antialiased, each segment shades the pixels round it once more, and the thousands of
+// segments a pixel or less long would draw a line twice as wide and dark as it is. Drawn as
+// one line through points a device pixel (`spacing`) apart, it keeps its width, and its
+// course to within a pixel: the line through every point at least `spacing` from the last
+// one kept, and the last.
+QPolygonF Thinned(const QPolygonF& line, double spacing)
+{
+    QPolygonF kept;
+    kept.reserve(line.size());
+    kept.append(line.first());
+    const double least = spacing * spacing;
+    for (qsizetype i = 1; i + 1 < line.size(); ++i) {
+        const QPointF step = line[i] - kept.last();
+        if (QPointF::dotProduct(step, step) >= least)
+            kept.append(line[i]);
+    }
+    kept.append(line.last());
+    return kept;
+}
+
+// The raster engine draws a line of a device pixel or less with its hairline stroker, which
+// fades where short segments meet; a little wider, the line is filled as one outline.
+QPen AntialiasedPen(QPen pen, double scale)
+{
+    if (pen.isCosmetic()) {
+        pen.setWidthF(std::max(pen.widthF(), 1.05) / scale);
+        pen.setCosmetic(false);
+    }
+    return pen;
+}
 } // namespace
 
 ChartCurve* ChartCurve::TakeOver(QLineSeries* series)
@@ -124,6 +155,7 @@ void ChartCurve::MapPoints()
 {
     polyline_.clear();
     segments_.clear();
+    picture_ = QImage();
     if (!series_ || !horizontal_ || !vertical_) {
         update();
         return;
@@ -167,6 +199,7 @@ void ChartCurve::FollowSeriesLook()
     if (!series_)
         return;
     setVisible(series_->isVisible());
+    picture_ = QImage();
     update();
 }
 
@@ -188,17 +221,31 @@ void ChartCurve::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
     const double right = std::max(left, fraction(plotArea_.width() + 0.5));
     const double bottom = std::max(top, fraction(plotArea_.height() + 0.5));
     painter->save();
-    painter->setClipRect(
-        QRectF(QPointF(0.0, 0.0), plotArea_.size()).adjusted(-left, -top, right, bottom));
+    const QRectF clip =
+        QRectF(QPointF(0.0, 0.0), plotArea_.size()).adjusted(-left, -top, right, bottom);
+    painter->setClipRect(clip);
     QPen pen = series_->pen();
     // Zoomed out, a one-pixel line would come out at a fraction of a pixel and break up
     // into dashes; it keeps one device pixel instead.
     const QTransform& toDevice = painter->deviceTransform();
-    if (pen.widthF() * std::hypot(toDevice.m11(), toDevice.m12()) < 1.0) {
+    const double scale = std::hypot(toDevice.m11(), toDevice.m12());
+    if (pen.widthF() * scale < 1.0) {
         pen.setCosmetic(true);
         pen.setWidthF(1.0);
     }
     painter->setPen(pen);
+    if (painter->testRenderHint(QPainter::Antialiasing) && scale > 0.0) {
+        // A short line, such as a marker that moves with every step of a slider, costs less
+        // to draw than a picture.
+        if (pen.style() == Qt::SolidLine) {
+            PaintPicture(painter, pen, clip, scale);
+        } else {
+            painter->setPen(AntialiasedPen(pen, scale));
+            painter->drawPolyline(Thinned(polyline_, 1.0 / scale));
+        }
+        painter->restore();
+        return;
+    }
     // As the chart draws a line: a solid one segment by segment, any other as one path, so
     // that its dashes run on from one segment to the next.
     if (pen.style() == Qt::SolidLine) {
@@ -214,4 +261,30 @@ void ChartCurve::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
         painter->drawPolyline(polyline_);
     }
     painter->restore();
+}
+
+void ChartCurve::PaintPicture(QPainter* painter, const QPen& pen, const QRectF& clip, double scale)
+{
+    // Qt's cache in device pixels puts an item that is scaled by a fraction together from
+    // pieces drawn at different offsets, which leaves gaps in a thin curve; this picture is
+    // always drawn whole. Qt's cache goes once the curve is seen drawn this way.
+    if (cacheMode() != QGraphicsItem::NoCache)
+        QMetaObject::invokeMethod(
+            this, [this] { setCacheMode(QGraphicsItem::NoCache); }, Qt::QueuedConnection);
+    const QTransform toDevice = painter->deviceTransform();
+    if (picture_.isNull() || pictureTransform_ != toDevice) {
+        const QRect pixels = toDevice.mapRect(clip).toAlignedRect();
+        picture_ = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+        picture_.fill(Qt::transparent);
+        pictureTransform_ = toDevice;
+        pictureOrigin_ = pixels.topLeft();
+        QPainter canvas(&picture_);
+        canvas.setRenderHint(QPainter::Antialiasing);
+        canvas.setTransform(toDevice * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
+        canvas.setClipRect(clip);
+        canvas.setPen(AntialiasedPen(pen, scale));
+        canvas.drawPolyline(Thinned(polyline_, 1.0 / scale));
+    }
+    painter->setWorldTransform(toDevice.inverted() * painter->worldTransform());
+    painter->drawImage(pictureOrigin_, picture_);
 }

@@ -2,9 +2,11 @@
 
 #include "charts/ChartPlotAreaItem.h"
 
+#include <QImage>
 #include <QPointer>
 #include <QPolygonF>
 #include <QString>
+#include <QTransform>
 
 class QAbstractAxis;
 class QChart;
@@ -28,6 +30,11 @@ class QValueAxis;
 //
 // The curve lies over the whole chart, so it is drawn after the axis lines, as the chart
 // draws its series; where another series of the chart crosses it, the curve is on top.
+//
+// Painted antialiased, as in an interface zoomed below 100 %, where a line a pixel wide
+// comes out at a fraction of a pixel, the curve is drawn smooth and unbroken: as one line
+// through points a device pixel apart, at least a device pixel wide, and a solid curve
+// through a picture of its own in device pixels.
 class ChartCurve : public ChartPlotAreaItem
 {
     Q_OBJECT
@@ -74,6 +81,9 @@ private:
     void PlotAreaFollowed() override;
     void MapPoints();
     void FollowSeriesLook();
+    // Draws the curve antialiased, from a picture in device pixels made whole when the
+    // points, the look or the transformation change.
+    void PaintPicture(QPainter* painter, const QPen& pen, const QRectF& clip, double scale);
 
     // The chart owns the series and axes and may delete them before the scene deletes us.
     QPointer<QLineSeries> series_;
@@ -83,4 +93,9 @@ private:
     QPolygonF polyline_;
     // The polyline as separate lines, made when first drawn after the points change.
     mutable QList<QLineF> segments_;
+    // The antialiased curve, in the device pixels of the transformation it was drawn with;
+    // its top left at `pictureOrigin_` there.
+    QImage picture_;
+    QTransform pictureTransform_;
+    QPoint pictureOrigin_;
 };

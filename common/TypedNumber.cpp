@@ -107,7 +107,56 @@ bool ReadExponent(std::string_view text, long long& exponent)
     return true;
 }
 
+char AsciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Whether the text begins with the words, spaces aside; if so they are taken off.
+bool TakeLeadingWords(std::string_view& text, std::string_view words)
+{
+    std::size_t at = 0;
+    for (const char w : words) {
+        if (IsSpace(w))
+            continue;
+        while (at < text.size() && IsSpace(text[at]))
+            ++at;
+        if (at == text.size() || AsciiLower(text[at]) != AsciiLower(w))
+            return false;
+        ++at;
+    }
+    text.remove_prefix(at);
+    return true;
+}
+
+// Whether the text ends with the words, spaces aside; if so they are taken off. Compared
+// byte by byte from the end, which for UTF-8 matches exactly the same texts.
+bool TakeTrailingWords(std::string_view& text, std::string_view words)
+{
+    std::size_t kept = text.size();
+    for (auto w = words.rbegin(); w != words.rend(); ++w) {
+        if (IsSpace(*w))
+            continue;
+        while (kept > 0 && IsSpace(text[kept - 1]))
+            --kept;
+        if (kept == 0 || AsciiLower(text[kept - 1]) != AsciiLower(*w))
+            return false;
+        --kept;
+    }
+    text.remove_suffix(text.size() - kept);
+    return true;
+}
+
 } // namespace
+
+std::string_view TypedNumberPart(std::string_view text, std::string_view prefix,
+                                 std::string_view unit)
+{
+    text = Trimmed(text);
+    TakeLeadingWords(text, prefix);
+    TakeTrailingWords(text, unit);
+    return Trimmed(text);
+}
 
 TypedNumber ReadTypedNumber(std::string_view text)
 {

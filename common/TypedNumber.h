@@ -25,3 +25,11 @@ struct TypedNumber {
 // in UTF-8), digits with at most one decimal separator ("." or ","), and an optional
 // exponent ("1e-1", "2.5E3"). A magnitude below the smallest double reads as 0.
 TypedNumber ReadTypedNumber(std::string_view text);
+
+// The number in a text that may repeat the words a readout shows around its value: with the
+// prefix "v = " and the unit "c", the texts "v = 0.3 c", "v=0.3c", "0.3 c" and " 0.3" all
+// give "0.3". Spaces in and around the prefix and the unit never matter, and their ASCII
+// letters match in either case; a prefix or unit that is not there completely is left in
+// the text, which then reads as no number. Texts and words are UTF-8 ("φ₁ = ", "°").
+std::string_view TypedNumberPart(std::string_view text, std::string_view prefix,
+                                 std::string_view unit);

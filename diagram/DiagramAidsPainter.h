@@ -8,13 +8,44 @@
 #include <QString>
 
 class PlotGrid;
+class QLineF;
 class QPainter;
+class QPen;
+class QPointF;
+class QPolygonF;
 
 // The colours a diagram's aids are drawn in: the moving frame's grid and its line of
 // simultaneity take the moving frame's colour, those of the rest frame the rest frame's.
 struct DiagramAidColours {
     QColor movingFrame;
     QColor restFrame;
+};
+
+// Draws a diagram's lines of a plot pixel or so wide, as its pen would.
+//
+// Where a plot pixel spans one device pixel, the raster engine draws such a line directly.
+// On a high-density screen (a pixel ratio of 2, a zoom above 100 %) it spans several, and
+// the engine outlines the wide line, dash by dash, and fills the outline: most of a step's
+// time there. So there the line is drawn as that many lines of one device pixel side by
+// side, which the engine draws directly, their dashes and ends laid out as the wide line's.
+// Only on pixels: a drawing or a printer page keeps the lines as they are.
+class DiagramLinePainter
+{
+public:
+    explicit DiagramLinePainter(QPainter& canvas);
+
+    void Draw(const QPen& pen, const QLineF& line);
+    void Draw(const QPen& pen, const QPolygonF& polyline);
+
+private:
+    // How many device-pixel lines make the pen's line of `points` points; none where the
+    // pen draws it as it is.
+    int Strands(const QPen& pen, qsizetype points) const;
+    void DrawStrands(const QPen& pen, const QPointF* points, qsizetype count);
+
+    QPainter& canvas_;
+    bool onPixels_;
+    qreal scale_;
 };
 
 // Paints what a diagram's aids computed on `plot`, faintly enough that the axes, the

@@ -3,6 +3,7 @@
 #include "diagram/DiagramAidsPainter.h"
 #include "diagram/PlotPixels.h"
 #include "figures/FigureActions.h"
+#include "spacetime/EventPlacement.h"
 #include "widgets/ScreenText.h"
 #include "widgets/StringGrid.h"
 
@@ -12,6 +13,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -96,11 +98,17 @@ PlotLabel* MinkowskiDiagram::addEvent(SelectionPoint* marker, const char* nameOb
     return MakePointLabel(plot_, nameObjectName, name, marker);
 }
 
-void MinkowskiDiagram::makeTypable(QLineEdit* field, TypedCoordinate::Axis axis,
-                                   SelectionPoint* marker, TypedCoordinate::Shown shown)
+void MinkowskiDiagram::makeTypable(QLineEdit* ctField, QLineEdit* xField,
+                                   const spacetime::SpacetimeEvent* event, TypedPlacement show)
 {
-    new TypedCoordinate(qobject_cast<ReadoutEdit*>(field), axis, plot_, origin_, marker, this,
-                        std::move(shown));
+    using Axis = TypedCoordinate::Axis;
+    for (const auto& [field, axis] : {std::pair{ctField, Axis::Ct}, std::pair{xField, Axis::X}})
+        new TypedCoordinate(qobject_cast<ReadoutEdit*>(field), axis, plot_, origin_, this,
+                            [event, show, axis = axis](double value) {
+                                spacetime::SpacetimeEvent typed = *event;
+                                (axis == Axis::X ? typed.x : typed.ct) = value;
+                                show(spacetime::PlaceTypedEvent(typed));
+                            });
 }
 
 void MinkowskiDiagram::hideAnchors(std::initializer_list<SelectionPoint*> anchors)

@@ -66,6 +66,8 @@ public:
 
     // Where a proposed position of an event's marker lands, as the screen's model says.
     using Placement = std::function<spacetime::PixelPoint(spacetime::PixelPoint proposed)>;
+    // Stores and shows an event typed into its fields, as the model placed it.
+    using TypedPlacement = std::function<void(const spacetime::SpacetimeEvent& placed)>;
 
     explicit MinkowskiDiagram(const Parts& parts);
 
@@ -87,9 +89,11 @@ public:
     // hears where it is in `words`. Returns the name.
     PlotLabel* addEvent(SelectionPoint* marker, const char* nameObjectName, const QString& name,
                         Placement placement, SelectionPoint::Describer words);
-    // A field of an event's coordinate in S that takes typing, showing `shown`.
-    void makeTypable(QLineEdit* field, TypedCoordinate::Axis axis, SelectionPoint* marker,
-                     TypedCoordinate::Shown shown);
+    // The fields of an event's coordinates in S take typing: a typed value replaces that
+    // coordinate of `event`, the model places the new event as it places every typed one
+    // (rounded, never snapped), and `show` stores and shows it.
+    void makeTypable(QLineEdit* ctField, QLineEdit* xField, const spacetime::SpacetimeEvent* event,
+                     TypedPlacement show);
     // Points that only anchor the screen's drawing.
     static void hideAnchors(std::initializer_list<SelectionPoint*> anchors);
 

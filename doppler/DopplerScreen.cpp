@@ -14,6 +14,7 @@
 #include "ui_DopplerScreen.h"
 #include "widgets/ModelText.h"
 #include "widgets/ScreenText.h"
+#include "widgets/TypedSliderValue.h"
 
 #include <QCategoryAxis>
 #include <QChart>
@@ -120,6 +121,17 @@ DopplerScreen::DopplerScreen(QWidget* owner)
     connect(transverseButton, &QToolButton::clicked, this, [this] { lookFrom(90.0); });
     connect(recedingButton, &QToolButton::clicked, this, [this] { lookFrom(180.0); });
     connect(playButton, &QToolButton::toggled, this, &DopplerScreen::togglePlaying);
+    // Each slider's readout takes a typed value, and follows its slider in the Tab order.
+    new TypedSliderValue(ui->sourceWavelengthText, wavelengthSlider,
+                         {QStringLiteral("λ₀ = "), QStringLiteral("nm"),
+                          QStringLiteral("a wavelength"), QStringLiteral("wavelengths"),
+                          QStringLiteral(" nm")});
+    new TypedSliderValue(ui->speedText, speedSlider,
+                         {QStringLiteral("v = "), QStringLiteral("c"), QStringLiteral("a speed"),
+                          QStringLiteral("speeds"), QString()});
+    new TypedSliderValue(ui->angleText, angleSlider,
+                         {QStringLiteral("θ = "), QStringLiteral("°"), QStringLiteral("an angle"),
+                          QStringLiteral("angles"), QStringLiteral("°")});
 
     // The house look: small text, dark olive green also in the read-only fields, the speed
     // in crimson. The explanation button stands in the window's toolbar strip, where the
@@ -144,7 +156,7 @@ DopplerScreen::DopplerScreen(QWidget* owner)
         QStringLiteral("doppler-chart"), [this] {
             return chart.view->accessibleName() + QStringLiteral(". ") +
                    chart.view->accessibleDescription() + QStringLiteral(". Selected speed: ") +
-                   ui->speedText->text().trimmed() + QLatin1Char('.');
+                   ModelText(Readouts(state_).speedText) + QLatin1Char('.');
         });
 
     state_ =
@@ -157,6 +169,11 @@ DopplerScreen::DopplerScreen(QWidget* owner)
 }
 
 DopplerScreen::~DopplerScreen() = default;
+
+QWidget* DopplerScreen::MainFigure() const
+{
+    return wavePicture;
+}
 
 void DopplerScreen::buildChart()
 {
@@ -252,8 +269,12 @@ void DopplerScreen::attachReadout()
 void DopplerScreen::showReadouts()
 {
     const DopplerReadouts texts = Readouts(state_);
+    // Only the texts that change are written: a value being typed into one slider's readout
+    // outlives a change of another slider (a click on the chart sets the speed).
     for (const Readout& readout : readouts)
-        readout.edit->setText(ModelText(texts.*readout.text));
+        if (texts.*readout.text != shownTexts_.*readout.text)
+            readout.edit->setText(ModelText(texts.*readout.text));
+    shownTexts_ = texts;
     const Rgb8 source = SourceColour(state_);
     const Rgb8 observed = ObservedColour(state_);
     // The wavelength slider stays within the visible band, so the source's light always

@@ -39,6 +39,9 @@ public:
     // What the screen shows, as the last step left it.
     const doppler::DopplerState& state() const { return state_; }
 
+    // The wave picture.
+    QWidget* MainFigure() const override;
+
 private Q_SLOTS:
     void changeWavelength();
     void changeSpeed();
@@ -94,4 +97,6 @@ private:
     QWidget* picturePanel = nullptr;
     RatioChart chart;
     std::vector<Readout> readouts;
+    // The texts the readouts were last given.
+    doppler::DopplerReadouts shownTexts_;
 };

@@ -117,6 +117,12 @@ void WavePicture::setTime(double time)
 
 void WavePicture::restart()
 {
+    // A paused picture that started again would stand at t = 0, with no crest to show the
+    // change, until played.
+    if (!playing_) {
+        update();
+        return;
+    }
     clock_.restart();
     const bool changed = time_ != 0.0;
     time_ = 0.0;

@@ -40,7 +40,8 @@ public:
 public Q_SLOTS:
     void setPlaying(bool playing);
     void setTime(double time);
-    // A new speed: the picture starts again at t = 0.
+    // A new speed. Playing, the picture starts again at t = 0 and its crests build up at
+    // the new speed; paused, it shows the same moment at the new speed at once.
     void restart();
     // A new wavelength or angle: the crests take their new colours, the ray turns.
     void recolour();

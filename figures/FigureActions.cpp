@@ -5,13 +5,18 @@
 
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
@@ -19,6 +24,7 @@
 #include <QPainter>
 #include <QPluginLoader>
 #include <QSaveFile>
+#include <QShortcutEvent>
 #include <QStandardPaths>
 #include <QWidget>
 #include <cmath>
@@ -106,6 +112,8 @@ FigureActions::FigureActions(QWidget* figure, const QString& title, const QStrin
         // Ctrl+C on a figure never takes the place of Ctrl+C in a text field.
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         figure_->addAction(action);
+        // Its shortcut goes where shortcuts go, which need not be this figure.
+        action->installEventFilter(this);
         return action;
     };
     copy_ = makeAction("copyImageAction", QStringLiteral("Copy Image"), QKeySequence::Copy);
@@ -115,9 +123,9 @@ FigureActions::FigureActions(QWidget* figure, const QString& title, const QStrin
     connect(save_, &QAction::triggered, this, &FigureActions::saveImage);
     connect(print_, &QAction::triggered, this, &FigureActions::print);
 
-    // The shortcuts need the figure to hold focus. A click gives it; Tab keeps its order
-    // through the screen's controls, and the diagrams' draggable points, reached by Tab, carry
-    // the shortcuts for their diagram.
+    // A click gives the figure focus; Tab keeps its order through the screen's controls,
+    // and the diagrams' draggable points, reached by Tab, carry the shortcuts for their
+    // diagram.
     figure_->setFocusPolicy(static_cast<Qt::FocusPolicy>(figure_->focusPolicy() | Qt::ClickFocus));
     // A chart view's menu requests arrive at its drawing area, not at the view itself.
     figure_->installEventFilter(this);
@@ -138,8 +146,64 @@ void FigureActions::SetExporterPath(const QString& path)
     ConfiguredExporterPath() = path;
 }
 
+FigureActions* FigureActions::ShortcutTarget(const QWidget* screen, const QWidget* fallback)
+{
+    const QList<FigureActions*> figures = screen->findChildren<FigureActions*>();
+    const QPoint pointer = QCursor::pos();
+    for (FigureActions* figure : figures)
+        if (figure->UnderPointer(pointer))
+            return figure;
+    for (const QWidget* focused = QApplication::focusWidget(); focused;
+         focused = focused->parentWidget())
+        if (FigureActions* figure = Of(focused); figure && figures.contains(figure))
+            return figure;
+    return fallback ? Of(fallback) : nullptr;
+}
+
+bool FigureActions::UnderPointer(const QPoint& pointer) const
+{
+    if (!figure_->isVisible())
+        return false;
+    QWidget* window = figure_->window();
+    QWidget* hit = window->childAt(window->mapFromGlobal(pointer));
+    if (hit != figure_ && !figure_->isAncestorOf(hit))
+        return false;
+    // Not under another of the program's windows: a dialog, a menu, a tool tip. (Where
+    // the pointer is over no window the program knows, it cannot tell.)
+    const QWidget* top = QApplication::topLevelAt(pointer);
+    if (!top || top == window)
+        return true;
+    // A window shown scaled in a graphics view lies in the view's window.
+    if (const QGraphicsProxyWidget* proxy = window->graphicsProxyWidget(); proxy && proxy->scene())
+        for (const QGraphicsView* view : proxy->scene()->views())
+            if (view->window() == top)
+                return true;
+    return false;
+}
+
+QAction* FigureActions::ActionFor(const QKeySequence& key) const
+{
+    for (QAction* action : {copy_, save_, print_})
+        if (action->isEnabled() && action->shortcuts().contains(key))
+            return action;
+    return nullptr;
+}
+
 bool FigureActions::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Shortcut) {
+        // Pressed while this figure has focus: the figure under the pointer comes first.
+        auto* action = qobject_cast<QAction*>(watched);
+        const auto* shortcut = static_cast<QShortcutEvent*>(event);
+        const FigureActions* target = action && !shortcut->isAmbiguous()
+                                          ? ShortcutTarget(figure_->window(), figure_)
+                                          : nullptr;
+        QAction* chosen = target ? target->ActionFor(shortcut->key()) : nullptr;
+        if (!chosen)
+            return QObject::eventFilter(watched, event);
+        chosen->trigger();
+        return true;
+    }
     if (event->type() == QEvent::ContextMenu) {
         Menu()->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;

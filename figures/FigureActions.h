@@ -9,13 +9,21 @@
 class FigureExporter;
 struct FigureDrawing;
 class QAction;
+class QKeySequence;
 class QMenu;
+class QPoint;
 class QWidget;
 
 // What a user can do with a figure (a diagram, a picture, a chart) beyond looking at it:
 // copy it to the clipboard, save it as a PNG image or an SVG drawing, print it. The figure
-// gets the three actions with their standard shortcuts, active while it or one of its
-// children has focus, and shows them as its context menu (right button or menu key).
+// gets the three actions with their standard shortcuts and shows them as its context menu
+// (right button or menu key).
+//
+// A shortcut acts on the figure under the pointer, else on the one holding focus, else on
+// the screen's main figure. The figure's own shortcuts are active while it or one of its
+// children has focus; pressed then, they act on the figure under the pointer if there is
+// one. Elsewhere on a screen its frame takes the keys (see SimulationFrame), so that a
+// shortcut never has two owners at once, which would make Qt run neither.
 //
 // Saving and printing are the program's only file writes, and happen only where the user
 // chooses in a dialog. A file is written whole or not at all: a failed write leaves no file
@@ -39,6 +47,12 @@ public:
     QAction* copyAction() const { return copy_; }
     QAction* saveAction() const { return save_; }
     QAction* printAction() const { return print_; }
+
+    // The figure a shortcut pressed on `screen` acts on: the one under the pointer, else the
+    // one holding focus, else `fallback`'s; null when there is none.
+    static FigureActions* ShortcutTarget(const QWidget* screen, const QWidget* fallback);
+    // The action whose shortcut `key` is, or null.
+    QAction* ActionFor(const QKeySequence& key) const;
 
     // What a copy, a file or a print shows, in the figure's pixels: the figure with its
     // children, and for a plot also the labels standing past its border.
@@ -68,6 +82,9 @@ private:
     void print();
     FigureDrawing Drawing() const;
     void ShowFailure(const char* objectName, const QString& title, const QString& text) const;
+    // Whether the pointer at `pointer` (global) is over the figure itself, not over another
+    // widget or window covering it.
+    bool UnderPointer(const QPoint& pointer) const;
     QMenu* Menu();
 
     QWidget* figure_;

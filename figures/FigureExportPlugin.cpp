@@ -1,5 +1,7 @@
 #include "figures/FigureExportPlugin.h"
 
+#include "figures/ClippingPaintDevice.h"
+
 #include <QFileDevice>
 #include <QPainter>
 #include <QPrintDialog>
@@ -24,13 +26,19 @@ bool FigureExportPlugin::WriteSvg(const FigureDrawing& figure, const QString& ti
     generator.setResolution(96);
     generator.setTitle(title);
     generator.setDescription(description);
-    QPainter painter;
-    if (!painter.begin(&generator)) {
+    QPainter writer;
+    if (!writer.begin(&generator)) {
         *failure = QStringLiteral("The SVG drawing could not be started.");
         return false;
     }
-    figure.paint(painter);
-    painter.end();
+    // The SVG writer does not clip; the figure is cut where the screen and a PNG cut it
+    // before its lines reach the writer.
+    {
+        ClippingPaintDevice clipped(&writer);
+        QPainter painter(&clipped);
+        figure.paint(painter);
+    }
+    writer.end();
     if (auto* file = qobject_cast<QFileDevice*>(device);
         file && file->error() != QFileDevice::NoError) {
         *failure = file->errorString();

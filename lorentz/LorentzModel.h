@@ -25,6 +25,7 @@ using spacetime::MovingFrame;
 using spacetime::PixelPoint;
 using spacetime::PlacedEvent;
 using spacetime::PlaceDraggedEvent;
+using spacetime::PlaceTypedEvent;
 using spacetime::PlotArea;
 using spacetime::SpacetimeEvent;
 

@@ -9,6 +9,7 @@
 #include "ui_LorentzScreen.h"
 #include "widgets/ModelText.h"
 #include "widgets/ScreenText.h"
+#include "widgets/TypedSliderValue.h"
 
 #include <QPainter>
 
@@ -30,6 +31,11 @@ constexpr int kTextPixelSize = 11;
 QString Fixed(Extended value)
 {
     return ModelText(FormatFixed(value, 5, 2));
+}
+
+QString VelocityText(double beta)
+{
+    return QStringLiteral(" v = ") + ModelText(FormatFixed(beta, 3, 2)) + QStringLiteral(" c");
 }
 
 } // namespace
@@ -92,36 +98,35 @@ LorentzScreen::LorentzScreen(QWidget* owner)
     setUpChrome(chrome);
 
     buildDiagram();
-    makeEventsTypable();
+    makeReadoutsTypable();
     showStartState();
 }
 
 LorentzScreen::~LorentzScreen() = default;
 
-void LorentzScreen::makeEventsTypable()
+QWidget* LorentzScreen::MainFigure() const
 {
-    using Axis = TypedCoordinate::Axis;
-    const struct {
-        QLineEdit* field;
-        Axis axis;
-        SelectionPoint* marker;
-        const SpacetimeEvent* event;
-    } fields[] = {
-        {eventP.ct, Axis::Ct, markerP, &state_.eventP},
-        {eventP.x, Axis::X, markerP, &state_.eventP},
-        {eventQ.ct, Axis::Ct, markerQ, &state_.eventQ},
-        {eventQ.x, Axis::X, markerQ, &state_.eventQ},
-    };
-    for (const auto& [field, axis, marker, event] : fields)
-        diagram->makeTypable(field, axis, marker, [event = event, axis = axis] {
-            return Fixed(axis == Axis::X ? event->x : event->ct);
-        });
-    // Tab goes from the slider through the fields of P and Q to their markers.
+    return diagram->plot();
+}
+
+void LorentzScreen::makeReadoutsTypable()
+{
+    for (const EventName name : {EventName::P, EventName::Q}) {
+        const EventReadouts& shown = name == EventName::P ? eventP : eventQ;
+        diagram->makeTypable(
+            shown.ct, shown.x, name == EventName::P ? &state_.eventP : &state_.eventQ,
+            [this, name](const SpacetimeEvent& placed) { showPlacedEvent(name, placed); });
+    }
+    // Tab goes from the slider through the fields of P and Q to their markers; the
+    // velocity's readout, which takes a typed velocity, comes straight after the slider.
     setTabOrder(velocitySlider, eventP.ct);
     setTabOrder(eventP.ct, eventP.x);
     setTabOrder(eventP.x, eventQ.ct);
     setTabOrder(eventQ.ct, eventQ.x);
     setTabOrder(eventQ.x, markerP);
+    new TypedSliderValue(qobject_cast<ReadoutEdit*>(speedText), velocitySlider,
+                         {QStringLiteral("v = "), QStringLiteral("c"), QStringLiteral("a velocity"),
+                          QStringLiteral("velocities"), QString()});
     // Along the toolbar, the diagram's aids follow the matrices button.
     setTabOrder(matricesButton, movingGridButton);
     setTabOrder(movingGridButton, hyperbolaeButton);
@@ -196,8 +201,7 @@ void LorentzScreen::changeVelocity()
 {
     // The slider's value enters as the single-precision number the slider holds.
     VelocityStep(state_, static_cast<float>(velocitySlider->value()));
-    speedText->setText(QStringLiteral(" v = ") + ModelText(FormatFixed(state_.beta, 3, 2)) +
-                       QStringLiteral(" c"));
+    speedText->setText(VelocityText(state_.beta));
     gammaText->setText(QStringLiteral("γ = ") + Fixed(state_.gamma));
     betaText->setText(QStringLiteral("β = v/c =  ") + Fixed(state_.beta));
 
@@ -215,13 +219,18 @@ PixelPoint LorentzScreen::placeEvent(EventName name, PixelPoint proposed)
 {
     const PlacedEvent placed =
         PlaceEvent(state_, proposed, diagram->origin(), diagram->frequency());
+    showPlacedEvent(name, placed.event);
+    return placed.pixel;
+}
+
+void LorentzScreen::showPlacedEvent(EventName name, const SpacetimeEvent& placed)
+{
     SpacetimeEvent& event = name == EventName::P ? state_.eventP : state_.eventQ;
     const EventReadouts& shown = name == EventName::P ? eventP : eventQ;
-    event = placed.event;
+    event = placed;
     shown.x->setText(Fixed(event.x));
     shown.ct->setText(Fixed(event.ct));
     updateDiagram();
-    return placed.pixel;
 }
 
 void LorentzScreen::updateDiagram()
@@ -378,7 +387,9 @@ QString LorentzScreen::diagramInWords() const
                  interval.kind->text());
     };
     const QStringList sentences = {
-        QStringLiteral("Velocity of S′: %1, %2.").arg(Shown(speedText), Shown(gammaText)),
+        // Said as the velocity is, never as a text being typed into its readout.
+        QStringLiteral("Velocity of S′: %1, %2.")
+            .arg(VelocityText(state_.beta).simplified(), Shown(gammaText)),
         QStringLiteral("Event P: %1.").arg(eventInWords(EventName::P)),
         QStringLiteral("Event Q: %1.").arg(eventInWords(EventName::Q)),
         intervalInWords(u"P − O", intervalPO),

@@ -36,6 +36,9 @@ public:
     // What the screen shows, as the last step left it.
     const lorentz::LorentzState& state() const { return state_; }
 
+    // The Minkowski diagram.
+    QWidget* MainFigure() const override;
+
 private Q_SLOTS:
     void changeVelocity();
     void toggleMatrices();
@@ -73,9 +76,11 @@ private:
     };
 
     void buildDiagram();
-    void makeEventsTypable();
+    void makeReadoutsTypable();
     void showStartState();
     spacetime::PixelPoint placeEvent(EventName name, spacetime::PixelPoint proposed);
+    // Stores an event where it was placed and shows it everywhere.
+    void showPlacedEvent(EventName name, const lorentz::SpacetimeEvent& placed);
     void updateDiagram();
     QString eventInWords(EventName name) const;
     QString diagramInWords() const;

@@ -260,21 +260,37 @@ void MomentumCharts::attachReadouts()
     });
 }
 
-void MomentumCharts::offerFigures(const QLineEdit* speedText, const QLineEdit* frequencyText)
+void MomentumCharts::offerFigures()
 {
-    const auto offer = [](QChartView* view, const QLineEdit* selected, const QString& choice) {
+    const momentum::MomentumState* state = screen_.state;
+    const auto offer = [](QChartView* view, std::function<QString()> selected) {
         FigureActions::Attach(view, QStringLiteral("Relativistic momentum and energy"),
                               QStringLiteral("momentum-") + view->objectName().toLower(),
-                              [view, selected, choice] {
+                              [view, selected = std::move(selected)] {
                                   return view->accessibleName() + QStringLiteral(". ") +
                                          view->accessibleDescription() + QStringLiteral(". ") +
-                                         choice + selected->text().trimmed() + QLatin1Char('.');
+                                         selected() + QLatin1Char('.');
                               });
     };
     // The photon's chart marks a frequency, the others a speed.
-    offer(photon_.view, frequencyText, QStringLiteral("Selected frequency: "));
+    offer(photon_.view, [state] {
+        return QStringLiteral("Selected frequency: ") +
+               ModelText(PhotonFrequencySliderText(state->photonFrequency));
+    });
     for (ObjectChart& chart : massive_)
-        offer(chart.view, speedText, QStringLiteral("Selected speed: "));
+        offer(chart.view, [state] {
+            return QStringLiteral("Selected speed: ") + ModelText(SpeedText(state->selectedSpeed));
+        });
+}
+
+QChartView* MomentumCharts::shownView() const
+{
+    if (!photon_.view->isHidden())
+        return photon_.view;
+    for (const ObjectChart& chart : massive_)
+        if (!chart.view->isHidden())
+            return chart.view;
+    return nullptr;
 }
 
 MomentumCharts::ObjectChart& MomentumCharts::chartOf(MassiveObject object)

@@ -12,7 +12,6 @@
 class ChartReadout;
 class QCategoryAxis;
 class QChartView;
-class QLineEdit;
 class QLineSeries;
 class QRect;
 class TrackBar;
@@ -47,11 +46,14 @@ public:
     // The object's name as titles and captions write it ("Electron").
     static QString NameOf(momentum::MassiveObject object);
 
-    // A copied, saved or printed chart names the speed or frequency the fields show.
-    void offerFigures(const QLineEdit* speedText, const QLineEdit* frequencyText);
+    // A copied, saved or printed chart names the selected speed or frequency as the state
+    // has it, never as a text being typed into its readout.
+    void offerFigures();
 
     // The massive object whose chart is on show; none while the photon's is.
     std::optional<momentum::MassiveObject> shownObject() const;
+    // The chart on show, or null before any is.
+    QChartView* shownView() const;
     // Shows only the object's chart, with the graph of the choice.
     void showMassive(momentum::MassiveObject object, momentum::Graph graph,
                      const momentum::MassiveChoice& choice);

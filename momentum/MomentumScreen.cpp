@@ -5,6 +5,7 @@
 #include "ui_MomentumScreen.h"
 #include "widgets/ModelText.h"
 #include "widgets/ScreenText.h"
+#include "widgets/TypedSliderValue.h"
 
 #include <QButtonGroup>
 #include <QFocusEvent>
@@ -109,6 +110,14 @@ MomentumScreen::MomentumScreen(QWidget* owner)
         connect(button, &QRadioButton::toggled, this, &MomentumScreen::showChosenGraph);
     connect(speedSlider, &TrackBar::tracking, this, &MomentumScreen::changeSpeed);
     connect(frequencySlider, &TrackBar::tracking, this, &MomentumScreen::changeFrequency);
+    // Each slider's readout takes a typed value while its slider can be moved, and follows
+    // its slider in the Tab order.
+    new TypedSliderValue(qobject_cast<ReadoutEdit*>(speedText), speedSlider,
+                         {QString(), QStringLiteral("c"), QStringLiteral("a speed"),
+                          QStringLiteral("speeds"), QString()});
+    new TypedSliderValue(qobject_cast<ReadoutEdit*>(frequencyText), frequencySlider,
+                         {QString(), QStringLiteral("THz"), QStringLiteral("a frequency"),
+                          QStringLiteral("frequencies"), QStringLiteral(" THz")});
 
     // The layout's fixed label and field widths were drawn for a narrow desktop font; at
     // 10 pixels the theme's font holds every caption and readout without clipping. Every
@@ -130,7 +139,7 @@ MomentumScreen::MomentumScreen(QWidget* owner)
             ui->Chart1, {ui->Chart2, ui->Chart3, ui->Chart4, ui->Chart5, ui->Chart6, ui->Chart7}},
         MomentumCharts::Screen{&state_, [this] { return shownGraph(); }, speedSlider,
                                frequencySlider});
-    charts->offerFigures(speedText, frequencyText);
+    charts->offerFigures();
     chartPanel->installEventFilter(this);
     controlColumn->installEventFilter(this);
     for (QAbstractButton* button : objectChoice->buttons())
@@ -142,6 +151,11 @@ MomentumScreen::MomentumScreen(QWidget* owner)
 }
 
 MomentumScreen::~MomentumScreen() = default;
+
+QWidget* MomentumScreen::MainFigure() const
+{
+    return charts->shownView();
+}
 
 Graph MomentumScreen::shownGraph() const
 {

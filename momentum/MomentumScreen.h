@@ -37,6 +37,9 @@ public:
     // What the screen shows, as the last step left it.
     const momentum::MomentumState& state() const { return state_; }
 
+    // The chart of the object chosen.
+    QWidget* MainFigure() const override;
+
 public Q_SLOTS:
     void chooseObject(MomentumScreen::Object object);
 

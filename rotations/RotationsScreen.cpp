@@ -12,6 +12,7 @@
 #include "widgets/ScreenText.h"
 #include "widgets/StringGrid.h"
 #include "widgets/TrackBar.h"
+#include "widgets/TypedSliderValue.h"
 
 #include <QCheckBox>
 #include <QPainter>
@@ -154,25 +155,35 @@ RotationsScreen::RotationsScreen(QWidget* owner)
     chrome.adoptsCursor = false;
     setUpChrome(chrome);
     buildDiagram();
-    makeEventTypable();
+    makeReadoutsTypable();
     showStartState();
 }
 
 RotationsScreen::~RotationsScreen() = default;
 
-void RotationsScreen::makeEventTypable()
+QWidget* RotationsScreen::MainFigure() const
 {
-    using Axis = TypedCoordinate::Axis;
-    for (const auto& [field, axis] :
-         {std::pair{eventTexts.ct, Axis::Ct}, std::pair{eventTexts.x, Axis::X}})
-        diagram->makeTypable(field, axis, markerE, [this, axis = axis] {
-            const EventTexts texts = EventReadouts(state_);
-            return ModelText(axis == Axis::X ? texts.x : texts.ct);
-        });
-    // Tab goes down the column through E's fields to its marker.
+    return diagram->plot();
+}
+
+void RotationsScreen::makeReadoutsTypable()
+{
+    diagram->makeTypable(
+        eventTexts.ct, eventTexts.x, &state_.eventE,
+        [this](const spacetime::SpacetimeEvent& placed) { showPlacedEvent(placed); });
+    // Tab goes down the column through E's fields to its marker; each rapidity's readout,
+    // which takes a typed rapidity, comes straight after its slider.
     setTabOrder(secondFrameCheck, eventTexts.ct);
     setTabOrder(eventTexts.ct, eventTexts.x);
     setTabOrder(eventTexts.x, markerE);
+    const SliderWords rapidity = {QStringLiteral("φ₁ = "), QString(), QStringLiteral("a rapidity"),
+                                  QStringLiteral("rapidities"), QString()};
+    new TypedSliderValue(qobject_cast<ReadoutEdit*>(rapidityTexts.rapidity), rapiditySlider,
+                         rapidity);
+    SliderWords secondRapidity = rapidity;
+    secondRapidity.prefix = QStringLiteral("φ₂ = ");
+    new TypedSliderValue(qobject_cast<ReadoutEdit*>(rapidityTexts.secondRapidity),
+                         secondRapiditySlider, secondRapidity);
 }
 
 void RotationsScreen::buildDiagram()
@@ -321,11 +332,16 @@ PixelPoint RotationsScreen::placeEvent(PixelPoint proposed)
 {
     const spacetime::PlacedEvent placed =
         PlaceEvent(state_, proposed, diagram->origin(), diagram->frequency());
-    state_.eventE = placed.event;
+    showPlacedEvent(placed.event);
+    return placed.pixel;
+}
+
+void RotationsScreen::showPlacedEvent(const spacetime::SpacetimeEvent& placed)
+{
+    state_.eventE = placed;
     EventStep(state_);
     showEventReadouts();
     updateDiagram();
-    return placed.pixel;
 }
 
 void RotationsScreen::showEventReadouts(bool inMovingFrames)
@@ -467,9 +483,10 @@ void RotationsScreen::drawDiagram(QPainter* canvas, const QRectF& bounds)
 
     // Drawn as lines on every repaint: a cached picture of them, blended over the whole
     // plot, cost more than the lines themselves.
-    canvas->setPen(QPen(QColor::fromRgba(kDarkSlateGray), 1.0));
+    DiagramLinePainter lines(*canvas);
+    const QPen hyperbolaPen(QColor::fromRgba(kDarkSlateGray), 1.0);
     for (const QPolygonF& branch : hyperbolae_)
-        canvas->drawPolyline(branch);
+        lines.Draw(hyperbolaPen, branch);
 
     QPen pen;
     pen.setCapStyle(Qt::FlatCap);
@@ -478,11 +495,10 @@ void RotationsScreen::drawDiagram(QPainter* canvas, const QRectF& bounds)
         pen.setColor(QColor::fromRgba(colour));
         pen.setWidthF(1.5);
         pen.setStyle(Qt::SolidLine);
-        canvas->setPen(pen);
         for (const PixelPoint& along : {ctTick, xTick}) {
             const QPointF through = ToPointF(along);
-            canvas->drawLine(ExitPoint(bounds, origin, origin - (through - origin)),
-                             ExitPoint(bounds, origin, through));
+            lines.Draw(pen, QLineF(ExitPoint(bounds, origin, origin - (through - origin)),
+                                   ExitPoint(bounds, origin, through)));
         }
         // A tick crosses its axis at right angles on the screen.
         for (const PixelPoint& tick : ticks) {
@@ -493,7 +509,7 @@ void RotationsScreen::drawDiagram(QPainter* canvas, const QRectF& bounds)
                 continue;
             const QPointF across =
                 QPointF(-along.y(), along.x()) / length * double(kTickHalfLength);
-            canvas->drawLine(at - across, at + across);
+            lines.Draw(pen, QLineF(at - across, at + across));
         }
     };
     if (secondFrameCheck->isChecked())
@@ -507,29 +523,26 @@ void RotationsScreen::drawDiagram(QPainter* canvas, const QRectF& bounds)
     pen.setWidthF(1.0);
     pen.setStyle(Qt::DotLine);
     pen.setColor(QColor::fromRgba(kCrimson));
-    canvas->setPen(pen);
     const QPointF tip = ToPointF(state_.ctPrimeTicks[0]);
-    canvas->drawLine(tip, QPointF(tip.x(), origin.y()));
-    canvas->drawLine(tip, QPointF(origin.x(), tip.y()));
+    lines.Draw(pen, QLineF(tip, QPointF(tip.x(), origin.y())));
+    lines.Draw(pen, QLineF(tip, QPointF(origin.x(), tip.y())));
 
     // E's own hyperbola, and the lines through E parallel to the S' axes.
     pen.setColor(QColor::fromRgba(kDarkMagenta));
     pen.setStyle(Qt::DashLine);
-    canvas->setPen(pen);
     const EventCurve curve = EventHyperbola(state_.eventE);
     if (curve.onLightLines) {
-        canvas->drawLine(bounds.topLeft(), bounds.bottomRight());
-        canvas->drawLine(bounds.topRight(), bounds.bottomLeft());
+        lines.Draw(pen, QLineF(bounds.topLeft(), bounds.bottomRight()));
+        lines.Draw(pen, QLineF(bounds.topRight(), bounds.bottomLeft()));
     } else {
         const Extended reach = Extended(std::max(bounds.width(), bounds.height())) / 2 / F + 0.1L;
-        canvas->drawPolyline(Polyline(HyperbolaPoints(curve.semiAxis, curve.branch, O, F, reach)));
+        lines.Draw(pen, Polyline(HyperbolaPoints(curve.semiAxis, curve.branch, O, F, reach)));
     }
     pen.setStyle(Qt::DotLine);
-    canvas->setPen(pen);
     const PrimeFeet feet = EventPrimeFeet(state_);
     const QPointF e = ToPointF(spacetime::EventToPixel(state_.eventE, O, F));
-    canvas->drawLine(e, ToPointF(spacetime::EventToPixel(feet.onXPrimeAxis, O, F)));
-    canvas->drawLine(e, ToPointF(spacetime::EventToPixel(feet.onCtPrimeAxis, O, F)));
+    lines.Draw(pen, QLineF(e, ToPointF(spacetime::EventToPixel(feet.onXPrimeAxis, O, F))));
+    lines.Draw(pen, QLineF(e, ToPointF(spacetime::EventToPixel(feet.onCtPrimeAxis, O, F))));
     canvas->restore();
 }
 
@@ -547,13 +560,15 @@ QString RotationsScreen::eventInWords() const
 
 QString RotationsScreen::diagramInWords() const
 {
+    // The rapidity is said as it is, never as a text being typed into its readout.
+    const QString rapidity = ModelText(RapidityReadouts(state_).rapidity);
     QStringList sentences = {
         QStringLiteral("Hyperbolae of Δs² = −1, −4, −9 and +1, +4, +9 around O; the light lines "
                        "ct = x and ct = −x."),
         QStringLiteral("S′ at %1: %2, %3, %4. Its axes cross the unit hyperbolae at their first "
                        "ticks.")
-            .arg(Shown(rapidityTexts.rapidity), Shown(rapidityTexts.beta),
-                 Shown(rapidityTexts.gamma), Shown(rapidityTexts.betaGamma)),
+            .arg(rapidity, Shown(rapidityTexts.beta), Shown(rapidityTexts.gamma),
+                 Shown(rapidityTexts.betaGamma)),
         QStringLiteral("Shaded hyperbolic sector: %1.").arg(Shown(rapidityTexts.sectorArea)),
     };
     if (secondFrameCheck->isChecked())

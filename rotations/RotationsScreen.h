@@ -42,6 +42,9 @@ public:
     // What the screen shows, as the last step left it.
     const rotations::RotationsState& state() const { return state_; }
 
+    // The Minkowski diagram, not the circle beside it.
+    QWidget* MainFigure() const override;
+
 private Q_SLOTS:
     void changeRapidity();
     void toggleSecondFrame();
@@ -93,9 +96,11 @@ private:
     };
 
     void buildDiagram();
-    void makeEventTypable();
+    void makeReadoutsTypable();
     void showStartState();
     rotations::PixelPoint placeEvent(rotations::PixelPoint proposed);
+    // Stores E where it was placed and shows it everywhere.
+    void showPlacedEvent(const spacetime::SpacetimeEvent& placed);
     // All of E's readouts, or with `inMovingFrames` only those a new rapidity changes, so a
     // value being typed into E's own fields is not written over.
     void showEventReadouts(bool inMovingFrames = false);

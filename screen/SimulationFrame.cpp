@@ -1,13 +1,17 @@
 #include "screen/SimulationFrame.h"
 
+#include "figures/FigureActions.h"
 #include "screen/CursorService.h"
 #include "screen/OpenDocument.h"
 #include "screen/SharedPaletteStyle.h"
 #include "widgets/ScreenText.h"
 #include "widgets/ToolIcons.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QResizeEvent>
 #include <QStyleFactory>
 #include <QToolButton>
@@ -39,7 +43,63 @@ constexpr int kToolIconSide = 28;
 
 } // namespace
 
-SimulationFrame::SimulationFrame(QWidget* owner) : QWidget(owner) {}
+// Takes the figure shortcuts that reach the frame's window unused: pressed with the focus
+// on a control, a button, or nowhere. A text field keeps Ctrl+C for its text, and a
+// figure holding focus gets them as its own shortcuts before any key event is sent.
+class SimulationFrame::FigureKeys : public QObject
+{
+public:
+    explicit FigureKeys(SimulationFrame* frame) : QObject(frame), frame_(frame) {}
+
+    void Watch(QWidget* window)
+    {
+        if (window == window_)
+            return;
+        if (window_)
+            window_->removeEventFilter(this);
+        window_ = window;
+        if (window_)
+            window_->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != window_ || event->type() != QEvent::KeyPress || !frame_->isVisible())
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->matches(QKeySequence::Copy) && !key->matches(QKeySequence::Save) &&
+            !key->matches(QKeySequence::Print))
+            return false;
+        const QKeySequence pressed(key->keyCombination());
+        FigureActions* target = FigureActions::ShortcutTarget(frame_, frame_->MainFigure());
+        QAction* action = target ? target->ActionFor(pressed) : nullptr;
+        if (!action)
+            return false;
+        key->accept();
+        action->trigger();
+        return true;
+    }
+
+private:
+    SimulationFrame* frame_;
+    QPointer<QWidget> window_;
+};
+
+SimulationFrame::SimulationFrame(QWidget* owner) : QWidget(owner), figureKeys_(new FigureKeys(this))
+{
+    WatchWindowKeys();
+}
+
+QWidget* SimulationFrame::MainFigure() const
+{
+    return nullptr;
+}
+
+void SimulationFrame::WatchWindowKeys()
+{
+    figureKeys_->Watch(window());
+}
 
 void SimulationFrame::setUpChrome(const Chrome& chrome)
 {
@@ -120,6 +180,8 @@ bool SimulationFrame::event(QEvent* event)
     if (event->type() == QEvent::Polish)
         UseScreenStyle();
     const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show)
+        WatchWindowKeys();
     switch (event->type()) {
     case QEvent::ParentChange:
     case QEvent::Move:

@@ -28,6 +28,10 @@ class QToolButton;
 // chrome once (setUpChrome) and gets its text look, the toolbar along its bottom edge, the
 // explanation button opening its document, the cursor in force and the place of that
 // button in the Tab order.
+//
+// The figure shortcuts (Ctrl+C, Ctrl+S, Ctrl+P: see FigureActions) work from anywhere in
+// the window while the frame is shown: a key that no widget took acts on the figure under
+// the pointer, else on the one holding focus, else on the frame's main figure.
 class SimulationFrame : public QWidget
 {
     Q_OBJECT
@@ -39,6 +43,11 @@ public:
     // The stand-in shown on the window for an overhanging button, or null when the
     // button lies inside the frame or the frame is not inside a window.
     QToolButton* StandInFor(const QToolButton* button) const;
+
+    // The figure the figure shortcuts act on when the pointer is over no figure and none
+    // holds focus: the screen's main diagram, chart or picture as now shown. Null (the
+    // default) for a screen without figures.
+    virtual QWidget* MainFigure() const;
 
 Q_SIGNALS:
     // Emitted after every change of the frame's size; screens lay themselves out here.
@@ -92,9 +101,15 @@ private:
 
     void placeChrome();
 
+    class FigureKeys;
+    // Follows the window the frame is in, so that keys pressed anywhere in it reach the
+    // frame's figures.
+    void WatchWindowKeys();
+
     std::vector<Overhang> overhangs_;
     bool syncing_ = false;
     Chrome chrome_;
     // The cursor service the screen adopted its cursor from, kept as long as the screen.
     std::shared_ptr<CursorService> cursorService_;
+    FigureKeys* figureKeys_;
 };

@@ -18,6 +18,9 @@ packages=(
   # the accessibility test reads every screen as a screen reader does: an AT-SPI bus in
   # its own D-Bus session, the pyatspi client, and xdotool to click the menu entries
   at-spi2-core python3-pyatspi dbus-daemon xdotool
+  # the window manager test runs the program under openbox and reads where its windows
+  # are (xprop, xwininfo)
+  openbox x11-utils
   # validators of the installed menu entry and AppStream data
   desktop-file-utils appstream
   # the Debian package: CPack's generator reads the binaries' dependencies with file and

@@ -93,4 +93,14 @@ PlacedEvent PlaceDraggedEvent(PixelPoint proposed, PixelPoint origin, float freq
     return {{ct, x}, WorldToPixel(ct, x, origin, frequency)};
 }
 
+SpacetimeEvent PlaceTypedEvent(const SpacetimeEvent& typed)
+{
+    // A value just below zero rounds to a negative zero, which would read "-0.00".
+    const auto rounded = [](double value) {
+        const double hundredths = RoundedToHundredths(value);
+        return hundredths == 0.0 ? 0.0 : hundredths;
+    };
+    return {rounded(typed.ct), rounded(typed.x)};
+}
+
 } // namespace spacetime

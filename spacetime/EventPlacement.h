@@ -55,4 +55,9 @@ struct MovingFrame {
 PlacedEvent PlaceDraggedEvent(PixelPoint proposed, PixelPoint origin, float frequency,
                               const MovingFrame* shownGrid = nullptr);
 
+// Turns typed coordinates into an event: each rounded to hundredths (ties to even), as
+// every event is, and never snapped. Snapping helps a hand that cannot hit an axis
+// exactly; a value someone wrote down is already the event they mean.
+SpacetimeEvent PlaceTypedEvent(const SpacetimeEvent& typed);
+
 } // namespace spacetime

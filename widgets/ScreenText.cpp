@@ -97,6 +97,11 @@ void StaticLabel::paintEvent(QPaintEvent*)
 
 ReadoutEdit::ReadoutEdit(QWidget* parent) : QLineEdit(parent) {}
 
+ReadoutEdit::~ReadoutEdit()
+{
+    Q_EMIT aboutToBeDestroyed();
+}
+
 void ReadoutEdit::setTypable(bool typable)
 {
     typable_ = typable;

@@ -53,11 +53,17 @@ class ReadoutEdit : public QLineEdit
 
 public:
     explicit ReadoutEdit(QWidget* parent = nullptr);
+    ~ReadoutEdit() override;
 
     void setTypable(bool typable);
     bool isTypable() const { return typable_; }
     void setRejected(bool rejected);
     bool isRejected() const { return rejected_; }
+
+Q_SIGNALS:
+    // Sent while the field is still one, before QWidget takes it apart and, with the focus
+    // on it, sends it a last FocusOut: whatever takes typing from it must let go first.
+    void aboutToBeDestroyed();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

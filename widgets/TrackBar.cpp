@@ -61,7 +61,23 @@ double TrackBar::Snapped(double value) const
                     ? steps / perUnit
                     : steps * frequency_;
     }
-    return std::clamp(value, minimum_, maximum_);
+    // A small negative value snaps to a negative zero, which a readout would write "-0.00".
+    const double snapped = std::clamp(value, minimum_, maximum_);
+    return snapped == 0.0 ? 0.0 : snapped;
+}
+
+int TrackBar::StepDecimals() const
+{
+    constexpr int kMostDecimals = 6;
+    if (!(frequency_ > 0.0))
+        return kMostDecimals;
+    double scaled = frequency_;
+    for (int decimals = 0; decimals < kMostDecimals; ++decimals) {
+        if (std::abs(scaled - std::round(scaled)) < 1e-9 * std::max(1.0, scaled))
+            return decimals;
+        scaled *= 10.0;
+    }
+    return kMostDecimals;
 }
 
 void TrackBar::setValue(double value)

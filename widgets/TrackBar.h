@@ -37,6 +37,10 @@ public:
     // sets the slider from a position of its own (a click on a chart) shows this one first.
     double Snapped(double value) const;
 
+    // The decimals a value needs to be written as exactly as the step lets it be set: a
+    // slider in hundredths writes "0.20", one in whole steps "2500".
+    int StepDecimals() const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

@@ -1,5 +1,6 @@
 #include "app/HomeBackdrop.h"
 
+#include <QPainter>
 #include <QTest>
 #include <cmath>
 
@@ -70,6 +71,51 @@ private Q_SLOTS:
         for (const QColor& rim : {at(w / 2, 1), at(w / 2, h - 2), at(1, h / 2), at(w - 2, h / 2)})
             QCOMPARE(rim, QColor(Qt::white));
         QVERIFY(at(w / 2, h / 2) != QColor(Qt::white));
+    }
+
+    // Drawn scaled by a fraction, as in a window zoomed out, the backdrop still has no
+    // seam: from the white rim of the top and left edges inwards, it only darkens towards
+    // the middle's colour, never shows a lighter line where its pieces meet.
+    void scaledWithoutSeams_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("80 %") << 0.8;
+        QTest::newRow("92 %") << 0.92;
+        QTest::newRow("131 %") << 1.31;
+    }
+
+    void scaledWithoutSeams()
+    {
+        QFETCH(double, scale);
+        HomeBackdrop backdrop;
+        backdrop.resize(1280, 752);
+        QImage image(QSize(1280, 752) * scale, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.scale(scale, scale);
+            backdrop.render(&painter);
+        }
+        // The first pixel, inwards from the rim, lighter than the one before it.
+        const auto lighterLine = [&image](QPoint from, QPoint step, int count) -> int {
+            const auto light = [&image](QPoint at) {
+                const QRgb pixel = image.pixel(at);
+                return qRed(pixel) + qGreen(pixel) + qBlue(pixel);
+            };
+            int i = 0;
+            while (i + 1 < count && light(from + (i + 1) * step) >= light(from + i * step))
+                ++i;
+            for (++i; i < count; ++i)
+                if (light(from + i * step) > light(from + (i - 1) * step) + 3)
+                    return i;
+            return -1;
+        };
+        const int middle = static_cast<int>(std::ceil(2 * kCornerReach * scale));
+        const int row = lighterLine({image.width() / 2, 0}, {0, 1}, middle);
+        QVERIFY2(row < 0, qPrintable(QStringLiteral("row %1").arg(row)));
+        const int column = lighterLine({0, image.height() / 2}, {1, 0}, middle);
+        QVERIFY2(column < 0, qPrintable(QStringLiteral("column %1").arg(column)));
     }
 };
 

@@ -300,6 +300,9 @@ private:
                 return violation;
         auto* velocity = frame->findChild<QLineEdit*>(QStringLiteral("Edit4"));
         double beta = 0;
+        // A readout holding typing shows the user's text, not the velocity.
+        if (velocity && velocity->isModified())
+            return {};
         if (!velocity || !LeadingNumber(velocity->text(), &beta) || !OnHundredthsGrid(beta) ||
             beta < -0.99 - 1e-9 || beta > 0.99 + 1e-9)
             return QStringLiteral("velocity off its grid: %1")
@@ -324,8 +327,10 @@ private:
         }
         auto* speed = frame->findChild<QLineEdit*>(QStringLiteral("speedText"));
         double beta = 0;
-        if (!speed || !LeadingNumber(speed->text().mid(4), &beta) || !OnHundredthsGrid(beta) ||
-            beta < 0.0 || beta > 0.99 + 1e-9)
+        // A readout holding typing shows the user's text, not the speed.
+        const bool typing = speed && speed->isModified();
+        if (!speed || (!typing && (!LeadingNumber(speed->text().mid(4), &beta) ||
+                                   !OnHundredthsGrid(beta) || beta < 0.0 || beta > 0.99 + 1e-9)))
             return QStringLiteral("speed off its grid: %1").arg(speed ? speed->text() : QString());
         auto* play = frame->findChild<QAbstractButton*>(QStringLiteral("playButton"));
         auto* picture = frame->findChild<QWidget*>(QStringLiteral("wavePicture"));
@@ -360,6 +365,8 @@ private:
         for (const char* name : {"rapidityText", "secondRapidityText"}) {
             auto* edit = frame->findChild<QLineEdit*>(QLatin1String(name));
             double phi = 0;
+            if (edit && edit->isModified()) // the user's text, not the rapidity
+                continue;
             if (!edit || !LastNumber(edit->text(), &phi) || !OnHundredthsGrid(phi) ||
                 phi < -3 - 1e-9 || phi > 3 + 1e-9)
                 return QStringLiteral("rapidity off its grid: %1")

@@ -4,10 +4,17 @@
 #include "screen/SimulationFrame.h"
 #include "tests/support/Components.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QGraphicsScene>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QToolTip>
+#include <QWindow>
 #include <optional>
 
 namespace
@@ -58,20 +65,68 @@ private Q_SLOTS:
     {
         QTest::addColumn<QSize>("available");
         QTest::addColumn<int>("percent");
-        QTest::newRow("projector, by width") << kProjector << 80;
-        QTest::newRow("school laptop, by height") << QSize(1366, 768) << 92;
-        QTest::newRow("design size and a title bar") << QSize(1280, 830) << 100;
-        QTest::newRow("one row short of that") << QSize(1280, 829) << 99;
-        QTest::newRow("wide screen") << QSize(1920, 1200) << 100;
-        QTest::newRow("half a wide screen") << QSize(960, 1080) << 75;
-        QTest::newRow("tiny, held at the smallest zoom") << QSize(400, 300) << 50;
+        QTest::addColumn<int>("ceiling");
+        // 1024 pixels of design and two borders are more than a projector's 1024.
+        QTest::newRow("projector, by width") << kProjector << 79 << 100;
+        QTest::newRow("school laptop, by height") << QSize(1366, 768) << 92 << 100;
+        QTest::newRow("design size in a frame") << QSize(1288, 830) << 100 << 100;
+        QTest::newRow("one row short of that") << QSize(1288, 829) << 99 << 100;
+        QTest::newRow("one column short of that") << QSize(1287, 830) << 99 << 100;
+        QTest::newRow("wide screen") << QSize(1920, 1200) << 100 << 100;
+        QTest::newRow("half a wide screen") << QSize(960, 1080) << 74 << 100;
+        QTest::newRow("tiny, held at the smallest zoom") << QSize(400, 300) << 50 << 100;
+        QTest::newRow("full HD, up to 150") << QSize(1920, 1080) << 131 << 150;
+        QTest::newRow("wide screen, up to 300") << QSize(1920, 1200) << 146 << 300;
+        QTest::newRow("4K, up to 150") << QSize(3840, 2160) << 150 << 150;
     }
 
     void fittingPercent()
     {
         QFETCH(QSize, available);
         QFETCH(int, percent);
-        QCOMPARE(Zoom::FittingPercent(available), percent);
+        QFETCH(int, ceiling);
+        QCOMPARE(Zoom::FittingPercent(available, ceiling), percent);
+    }
+
+    // The zoom asked for, as far as it fits, and what draws it: Qt's scale factor above
+    // 100 %, the view below.
+    void choose_data()
+    {
+        QTest::addColumn<int>("requested"); // 0: no --zoom
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<int>("scaledByQt");
+        QTest::addColumn<bool>("lowered");
+        QTest::newRow("no zoom, fits") << 0 << QSize(1920, 1080) << 100 << 100 << false;
+        QTest::newRow("no zoom, projector") << 0 << kProjector << 79 << 100 << false;
+        QTest::newRow("150, fits") << 150 << QSize(2560, 1440) << 150 << 150 << false;
+        QTest::newRow("150 on full HD") << 150 << QSize(1920, 1080) << 131 << 131 << true;
+        QTest::newRow("150 on a laptop") << 150 << QSize(1366, 768) << 92 << 100 << true;
+        QTest::newRow("100 on a projector") << 100 << kProjector << 79 << 100 << true;
+        QTest::newRow("80, fits") << 80 << QSize(1920, 1080) << 80 << 100 << false;
+        QTest::newRow("50 on a tiny screen") << 50 << QSize(400, 300) << 50 << 100 << false;
+    }
+
+    void choose()
+    {
+        QFETCH(int, requested);
+        QFETCH(QSize, available);
+        QFETCH(int, percent);
+        QFETCH(int, scaledByQt);
+        QFETCH(bool, lowered);
+        const Zoom::Choice choice =
+            Zoom::Choose(requested ? std::optional<int>(requested) : std::nullopt, available);
+        QCOMPARE(choice.percent, percent);
+        QCOMPARE(choice.scaledByQt, scaledByQt);
+        QCOMPARE(choice.lowered, lowered);
+        QCOMPARE(choice.viewScale(), percent / double(scaledByQt));
+    }
+
+    void loweredNotice()
+    {
+        const Zoom::Choice choice = Zoom::Choose(150, QSize(1920, 1080));
+        QCOMPARE(Zoom::LoweredNotice(150, choice),
+                 QStringLiteral("--zoom 150 does not fit this screen; zooming to 131 % instead."));
     }
 
     // On a projector, each screen, zoomed to fit, shows every named control and readout
@@ -106,7 +161,7 @@ private Q_SLOTS:
         QCOMPARE(form->currentSimulation() != nullptr, simulation);
         QCoreApplication::processEvents();
 
-        QVERIFY(window.width() <= kProjector.width());
+        QVERIFY(window.width() <= kProjector.width() - Zoom::kBorderAllowance);
         QVERIFY(window.height() <= kProjector.height() - Zoom::kTitleBarAllowance);
         int seen = 0;
         QList<QWidget*> readouts;
@@ -142,17 +197,29 @@ private Q_SLOTS:
     // design at the chosen zoom, the zoom gives way; larger, the content grows.
     void windowSizeSetsZoomAndContent_data()
     {
+        QTest::addColumn<QSize>("asked");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<double>("zoom");
         QTest::addColumn<QSize>("content");
-        QTest::newRow("as opened") << QSize(1024, 640) << 0.8 << QSize(1280, 800);
-        QTest::newRow("half a wide screen") << QSize(960, 1080) << 0.75 << QSize(1280, 1440);
-        QTest::newRow("smaller still") << QSize(800, 500) << 0.625 << QSize(1280, 800);
-        QTest::newRow("larger") << QSize(1600, 1000) << 0.8 << QSize(2000, 1250);
+        QTest::newRow("as opened")
+            << QSize(1024, 640) << QSize(1024, 640) << 0.8 << QSize(1280, 800);
+        QTest::newRow("half a wide screen")
+            << QSize(960, 1080) << QSize(960, 1080) << 0.75 << QSize(1280, 1440);
+        QTest::newRow("smaller still")
+            << QSize(800, 500) << QSize(800, 500) << 0.625 << QSize(1280, 800);
+        QTest::newRow("below the smallest zoom")
+            << QSize(400, 300) << QSize(640, 400) << 0.5 << QSize(1280, 800);
+        QTest::newRow("larger") << QSize(1600, 1000) << QSize(1600, 1000) << 0.8
+                                << QSize(2000, 1250);
+        // Not a whole number of the content's units: the content stops short of the last
+        // fraction of a pixel rather than reach past the window.
+        QTest::newRow("a fraction over")
+            << QSize(1023, 640) << QSize(1023, 640) << 1023 / 1280.0 << QSize(1280, 800);
     }
 
     void windowSizeSetsZoomAndContent()
     {
+        QFETCH(QSize, asked);
         QFETCH(QSize, size);
         QFETCH(double, zoom);
         QFETCH(QSize, content);
@@ -161,7 +228,7 @@ private Q_SLOTS:
         QCOMPARE(window.size(), QSize(1024, 640));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.resize(size);
+        window.resize(asked);
         QTRY_COMPARE(window.size(), size);
         QCOMPARE(window.effectiveZoom(), zoom);
         QCOMPARE(form->size(), content);
@@ -170,6 +237,7 @@ private Q_SLOTS:
             window.mapFromContent(form, QRect(form->rect().bottomRight(), QSize(1, 1)));
         QVERIFY(qAbs(corner.right() - (size.width() - 1)) <= 1);
         QVERIFY(qAbs(corner.bottom() - (size.height() - 1)) <= 1);
+        QVERIFY(window.rect().contains(window.mapFromContent(form, form->rect())));
     }
 
     // A click lands on what is drawn under it, and the keyboard reaches the content.
@@ -193,6 +261,66 @@ private Q_SLOTS:
         QVERIFY(information->isVisible());
         QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
         QTRY_VERIFY(information->isHidden());
+    }
+
+    // A window opened from inside the zoomed content is a window of its own at its usual
+    // size, not a picture in the view: above the zoomed window, a dialog in its middle.
+    void openedWindowsAreWindows_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"dialog", "message box", "menu", "tool tip"})
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+
+    void openedWindowsAreWindows()
+    {
+        QFETCH(QString, kind);
+        auto* form = new MainWindow;
+        // Small enough for the offscreen platform's screen, so that nothing is moved onto it.
+        ZoomedWindow window(form, 0.5);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QWidget* inside = FindComponent<QWidget>(form, "ListBox2");
+        const QPoint at = inside->mapToGlobal(QPoint(10, 10));
+        QWidget* opened = nullptr;
+        if (kind == QLatin1String("dialog")) {
+            auto* dialog = new QDialog(inside);
+            dialog->resize(200, 100);
+            dialog->show();
+            opened = dialog;
+        } else if (kind == QLatin1String("message box")) {
+            auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Save Image"),
+                                        QStringLiteral("The image could not be saved."),
+                                        QMessageBox::Ok, inside);
+            box->show();
+            opened = box;
+        } else if (kind == QLatin1String("menu")) {
+            auto* menu = new QMenu(inside);
+            menu->addAction(QStringLiteral("Copy Image"));
+            menu->popup(at);
+            opened = menu;
+        } else {
+            QToolTip::showText(at, QStringLiteral("Not a number"), inside);
+            QTRY_VERIFY(QToolTip::isVisible());
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->windowType() == Qt::ToolTip && top->isVisible())
+                    opened = top;
+        }
+        QVERIFY(opened);
+        QVERIFY(QTest::qWaitForWindowExposed(opened));
+        QVERIFY(opened->isWindow());
+        QVERIFY(!opened->graphicsProxyWidget());
+        QCOMPARE(window.scene()->items().size(), 1);
+        QCOMPARE(opened->windowHandle()->transientParent(), window.windowHandle());
+        if (qobject_cast<QDialog*>(opened)) {
+            const QPoint offCentre =
+                opened->frameGeometry().center() - window.frameGeometry().center();
+            QVERIFY2(qAbs(offCentre.x()) <= 2 && qAbs(offCentre.y()) <= 2,
+                     qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
+        } else if (kind == QLatin1String("menu")) {
+            QCOMPARE(opened->pos(), at);
+        }
+        opened->close();
     }
 
     void titleFollowsContent()

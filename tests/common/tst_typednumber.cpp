@@ -84,6 +84,50 @@ private Q_SLOTS:
         QFETCH(TypedNumberProblem, problem);
         QCOMPARE(ReadTypedNumber(text.toStdString()).problem, problem);
     }
+
+    // The number in a text that may repeat the words a readout shows around it.
+    void findsTheNumberPart_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("prefix");
+        QTest::addColumn<QByteArray>("unit");
+        QTest::addColumn<QByteArray>("number");
+        const auto row = [](const char* name, const char* text, const char* prefix,
+                            const char* unit, const char* number) {
+            QTest::newRow(name) << QByteArray(text) << QByteArray(prefix) << QByteArray(unit)
+                                << QByteArray(number);
+        };
+        row("bare", "0.3", "v = ", "c", "0.3");
+        row("as shown", " v = 0.20 c", "v = ", "c", "0.20");
+        row("no spaces", "v=-0.3c", "v = ", "c", "-0.3");
+        row("more spaces", "v  =   0,5   c ", "v = ", "c", "0,5");
+        row("unit only", "0.5 c", "v = ", "c", "0.5");
+        row("prefix only", "v = 0.5", "v = ", "c", "0.5");
+        row("letters in another case", "V = 0.5 C", "v = ", "c", "0.5");
+        row("unit of letters", "2500 thz", "", "THz", "2500");
+        row("Greek prefix, no unit", "φ₁ = −1.5", "φ₁ = ", "", "−1.5");
+        row("degree sign", "θ = 37°", "θ = ", "°", "37");
+        row("degree sign apart", "37 °", "θ = ", "°", "37");
+        row("prefix alone", "v = ", "v = ", "c", "");
+        row("unit alone", " c ", "v = ", "c", "");
+        row("part of the prefix stays", "= 0.5", "v = ", "c", "= 0.5");
+        row("another unit stays", "550 mm", "", "nm", "550 mm");
+        row("a word stays", "v = fast c", "v = ", "c", "fast");
+        row("the unit inside stays", "0.5c5", "", "c", "0.5c5");
+    }
+
+    void findsTheNumberPart()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, prefix);
+        QFETCH(QByteArray, unit);
+        QFETCH(QByteArray, number);
+        // The part lies in the text, which must outlive it.
+        const std::string whole = text.toStdString();
+        const std::string_view part =
+            TypedNumberPart(whole, prefix.toStdString(), unit.toStdString());
+        QCOMPARE(QByteArray(part.data(), static_cast<qsizetype>(part.size())), number);
+    }
 };
 
 QTEST_GUILESS_MAIN(TypedNumberTest)

@@ -11,6 +11,7 @@
 #include "screen/SimulationFrame.h"
 #include "tests/support/DocumentSink.h"
 #include "tests/support/ScreenDriving.h"
+#include "tests/support/TypedEntries.h"
 #include "widgets/TrackBar.h"
 
 #include <QAbstractAxis>
@@ -28,10 +29,12 @@
 #include <QLogValueAxis>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <cstdlib>
 #include <memory>
 #include <utility>
 
@@ -95,6 +98,50 @@ private:
                 return qobject_cast<QLineSeries*>(series);
         qFatal("missing series %s", name);
         return nullptr;
+    }
+
+    // A widget's pixels as the window last showed them, not drawn afresh.
+    static QImage OnScreen(QWidget* widget)
+    {
+        QWidget* window = widget->window();
+        const QPoint at = widget->mapTo(window, QPoint(0, 0));
+        return window->screen()
+            ->grabWindow(window->winId(), at.x(), at.y(), widget->width(), widget->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The share of a wave picture's pixels that are lit: the crests make most of them, the
+    // source, the rays and the texts a small part.
+    static double CrestShare(const QImage& picture)
+    {
+        const QColor background = QColor::fromRgb(0x10, 0x12, 0x1A);
+        qsizetype lit = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor colour = picture.pixelColor(x, y);
+                lit += std::abs(colour.red() - background.red()) +
+                           std::abs(colour.green() - background.green()) +
+                           std::abs(colour.blue() - background.blue()) >
+                       60;
+            }
+        return double(lit) / (double(picture.width()) * picture.height());
+    }
+
+    // Everything the screen shows, its chart's title, marker and curves included.
+    QStringList Record() const
+    {
+        QStringList record = ScreenRecord(frame);
+        record << QStringLiteral("chart title: ") + Chart()->title();
+        for (QAbstractSeries* series : Chart()->series()) {
+            const QList<QPointF> points = qobject_cast<QLineSeries*>(series)->points();
+            QStringList values;
+            for (const QPointF& point : points)
+                values << QString::number(point.x()) + QLatin1Char(' ') +
+                              QString::number(point.y());
+            record << series->objectName() + QStringLiteral(": ") + values.join(u';');
+        }
+        return record;
     }
 
     QListWidget* Menu() const { return form->findChild<QListWidget*>(QStringLiteral("ListBox2")); }
@@ -381,8 +428,8 @@ private Q_SLOTS:
         QCOMPARE(Chart()->title(), QStringLiteral("Frequency ratio at θ = 90°"));
     }
 
-    // The picture moves only while it is shown and playing; only the speed starts it
-    // again from t = 0.
+    // The picture moves only while it is shown and playing; a new speed starts it again
+    // from t = 0 while it plays, and leaves a paused picture at its moment.
     void picturePlaysOnlyWhileShownAndPlaying()
     {
         QVERIFY(Running());
@@ -401,13 +448,16 @@ private Q_SLOTS:
         Slide("wavelengthSlider", 100);
         LookFrom(90);
         QCOMPARE(Time(), paused);
-        // A new speed starts the picture again.
         Slide("speedSlider", 70);
-        QCOMPARE(Time(), 0.0);
+        QCOMPARE(Time(), paused);
 
         QTest::mouseClick(play, Qt::LeftButton);
         QCOMPARE(play->text(), QStringLiteral("Pause"));
         QVERIFY(Running());
+        QTRY_VERIFY(Time() > paused + 0.2);
+        // Playing, a new speed starts the picture again.
+        QTest::keyClick(Find<TrackBar>("speedSlider"), Qt::Key_Left);
+        QVERIFY(Time() < paused);
         QTRY_VERIFY(Time() > 0.2);
 
         // Hidden with the window: nothing runs.
@@ -425,6 +475,44 @@ private Q_SLOTS:
         QVERIFY(!Running());
         form->setWindowState(Qt::WindowNoState);
         QVERIFY(Running());
+    }
+
+    // A paused picture shows a change of speed, angle or wavelength at once, at the moment
+    // it stands at: in the window's pixels, with crests all over it.
+    void pausedPictureRedrawsAtOnce_data()
+    {
+        QTest::addColumn<QString>("slider");
+        QTest::addColumn<int>("key");
+        QTest::newRow("speed") << "speedSlider" << int(Qt::Key_PageUp);
+        QTest::newRow("slower") << "speedSlider" << int(Qt::Key_PageDown);
+        QTest::newRow("angle") << "angleSlider" << int(Qt::Key_PageUp);
+        QTest::newRow("wavelength") << "wavelengthSlider" << int(Qt::Key_PageDown);
+    }
+
+    void pausedPictureRedrawsAtOnce()
+    {
+        QFETCH(QString, slider);
+        QFETCH(int, key);
+        auto* picture = Find<QWidget>("wavePicture");
+        QTest::mouseClick(Find<QToolButton>("playButton"), Qt::LeftButton);
+        QVERIFY(!Running());
+        // A moment at which the crests fill the picture, as after a few seconds of playing.
+        picture->setProperty("time", 30.0);
+        QTRY_VERIFY(CrestShare(OnScreen(picture)) > 0.03);
+        const QImage before = OnScreen(picture);
+
+        auto* control = Find<TrackBar>(qPrintable(slider));
+        control->setFocus();
+        const double value = control->value();
+        QTest::keyClick(control, Qt::Key(key));
+        QVERIFY(control->value() != value);
+        // One pass of the event loop paints what the step asked for.
+        QApplication::processEvents();
+        const QImage after = OnScreen(picture);
+        QVERIFY(after != before);
+        QVERIFY2(CrestShare(after) > 0.03, qPrintable(QString::number(CrestShare(after))));
+        QCOMPARE(Time(), 30.0);
+        QVERIFY(!Running());
     }
 
     void backWhilePlayingLeavesNothingRunning()
@@ -447,8 +535,118 @@ private Q_SLOTS:
         QCOMPARE(Text("speedText"), QStringLiteral("v = 0.50 c"));
     }
 
+    // Values typed into the sliders' readouts with real keys, ended with Enter or Tab. A
+    // good value sets the slider through its own step and range, and the screen (readouts,
+    // swatches, picture, chart) then shows exactly what it shows when the slider is moved
+    // there; anything else leaves the screen as it was, keeps the text, and the field says
+    // why, naming the range.
+    void typedSliderValues_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("slider");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("ending");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("problem");
+        const int enter = Qt::Key_Return;
+        const int tab = Qt::Key_Tab;
+        const auto row = [](const char* name, const char* field, const char* slider,
+                            const char* typed, int ending, double value, const char* shown,
+                            const char* problem) {
+            QTest::newRow(name) << QString::fromLatin1(field) << QString::fromLatin1(slider)
+                                << QString::fromUtf8(typed) << ending << value
+                                << QString::fromUtf8(shown) << QString::fromUtf8(problem);
+        };
+        const char* wavelength = "sourceWavelengthText";
+        const char* speed = "speedText";
+        const char* angle = "angleText";
+        row("wavelength inside", wavelength, "wavelengthSlider", "600", enter, 600, "λ₀ = 600.0 nm",
+            "");
+        row("wavelength with its words and a comma", wavelength, "wavelengthSlider",
+            "λ₀ = 450,4 nm", tab, 450, "λ₀ = 450.0 nm", "");
+        row("wavelength, lower end", wavelength, "wavelengthSlider", "380", enter, 380,
+            "λ₀ = 380.0 nm", "");
+        row("wavelength, upper end with its unit", wavelength, "wavelengthSlider", "750nm", tab,
+            750, "λ₀ = 750.0 nm", "");
+        row("speed inside", speed, "speedSlider", "0.87", enter, 0.87, "v = 0.87 c", "");
+        row("speed with its words, no spaces", speed, "speedSlider", "v=0.3c", tab, 0.3,
+            "v = 0.30 c", "");
+        row("speed rounded to the step", speed, "speedSlider", "0,126", enter, 0.13, "v = 0.13 c",
+            "");
+        row("speed, lower end", speed, "speedSlider", "0", enter, 0, "v = 0.00 c", "");
+        row("speed, upper end", speed, "speedSlider", "0.99 c", enter, 0.99, "v = 0.99 c", "");
+        row("angle inside", angle, "angleSlider", "37", enter, 37, "θ = 37°", "");
+        row("angle with its words", angle, "angleSlider", "θ = 120°", tab, 120, "θ = 120°", "");
+        row("angle rounded to the step", angle, "angleSlider", "45.6", enter, 46, "θ = 46°", "");
+        row("angle, upper end", angle, "angleSlider", "180 °", enter, 180, "θ = 180°", "");
+        row("wavelength above the range", wavelength, "wavelengthSlider", "800", enter, 550, "800",
+            "800 lies outside the wavelengths this slider offers, 380 to 750 nm.");
+        row("wavelength, nan", wavelength, "wavelengthSlider", "nan nm", tab, 550, "nan nm",
+            "“nan nm” is not a finite number.");
+        row("speed of light", speed, "speedSlider", "v = 1 c", enter, 0.5, "v = 1 c",
+            "1 lies outside the speeds this slider offers, 0.00 to 0.99.");
+        row("speed, empty", speed, "speedSlider", "", enter, 0.5, "",
+            "A number is needed: type a speed, or press Escape.");
+        row("angle below the range", angle, "angleSlider", "-10°", tab, 0, "-10°",
+            "-10 lies outside the angles this slider offers, 0 to 180°.");
+        row("angle, not a number", angle, "angleSlider", "right", enter, 0, "right",
+            "“right” is not a number.");
+        row("angle too large", angle, "angleSlider", "1e400", enter, 0, "1e400",
+            "“1e400” is too large to be an angle.");
+    }
+
+    void typedSliderValues()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, slider);
+        QFETCH(QString, typed);
+        QFETCH(int, ending);
+        QFETCH(double, value);
+        QFETCH(QString, shown);
+        QFETCH(QString, problem);
+        auto* edit = Find<ReadoutEdit>(field.toLatin1().constData());
+        auto* bar = Find<TrackBar>(slider.toLatin1().constData());
+        const QStringList before = Record();
+        QVERIFY(TypeInto(edit, typed, ending));
+
+        QCOMPARE(bar->value(), value);
+        QCOMPARE(edit->text(), shown);
+        QCOMPARE(edit->isRejected(), !problem.isEmpty());
+        QCOMPARE(edit->toolTip(), problem);
+        QCOMPARE(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Description),
+                 problem);
+        const QStringList typedRecord = Record();
+        if (!problem.isEmpty()) {
+            QCOMPARE(WithoutWidget(typedRecord, field), WithoutWidget(before, field));
+            return;
+        }
+        QCOMPARE(Find<QChartView>("dopplerChart")->accessibleName(), Chart()->title());
+        // The same value reached by the slider shows the same screen.
+        bar->setValue(value == bar->minimum() ? bar->maximum() : bar->minimum());
+        QVERIFY(Record() != typedRecord);
+        bar->setValue(value);
+        QCOMPARE(Record(), typedRecord);
+    }
+
+    // A value being typed into one slider's readout outlives a change of another slider (a
+    // click on the chart sets the speed), and is taken afterwards.
+    void pendingEntryOutlivesAnotherSlider()
+    {
+        auto* wavelength = Find<ReadoutEdit>("sourceWavelengthText");
+        QVERIFY(TypeInto(wavelength, QStringLiteral("600"), 0));
+        Find<TrackBar>("speedSlider")->setValue(0.8);
+        QCOMPARE(Text("speedText"), QStringLiteral("v = 0.80 c"));
+        QCOMPARE(wavelength->text(), QStringLiteral("600"));
+        QTest::keyClick(wavelength, Qt::Key_Return);
+        QCOMPARE(Find<TrackBar>("wavelengthSlider")->value(), 600.0);
+        QCOMPARE(wavelength->text(), QStringLiteral("λ₀ = 600.0 nm"));
+        QCOMPARE(Text("speedText"), QStringLiteral("v = 0.80 c"));
+    }
+
     // Enter on the menu row opens the screen with the keyboard on its first control; Tab
-    // walks down the column, to the play button, the chart and the explanation button.
+    // walks down the column, each slider then its readout, to the play button, the chart
+    // and the explanation button.
     void keyboardWalk()
     {
         Back();
@@ -463,16 +661,19 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), Find<QWidget>("wavelengthSlider"));
 
         QStringList walk;
-        for (int i = 0; i < 9; ++i) {
+        for (int i = 0; i < 12; ++i) {
             walk << QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        QCOMPARE(walk,
-                 (QStringList{QStringLiteral("wavelengthSlider"), QStringLiteral("speedSlider"),
-                              QStringLiteral("angleSlider"), QStringLiteral("approachingButton"),
-                              QStringLiteral("transverseButton"), QStringLiteral("recedingButton"),
-                              QStringLiteral("playButton"), QStringLiteral("dopplerChart"),
-                              QStringLiteral("SpeedButton1StandIn")}));
+        // Each slider's readout, which takes a typed value, follows its slider.
+        QCOMPARE(
+            walk,
+            (QStringList{QStringLiteral("wavelengthSlider"), QStringLiteral("sourceWavelengthText"),
+                         QStringLiteral("speedSlider"), QStringLiteral("speedText"),
+                         QStringLiteral("angleSlider"), QStringLiteral("angleText"),
+                         QStringLiteral("approachingButton"), QStringLiteral("transverseButton"),
+                         QStringLiteral("recedingButton"), QStringLiteral("playButton"),
+                         QStringLiteral("dopplerChart"), QStringLiteral("SpeedButton1StandIn")}));
 
         // The keys work the controls they reach.
         auto* speed = Find<TrackBar>("speedSlider");

@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -343,6 +344,108 @@ private Q_SLOTS:
         QVERIFY2(warning.contains(path) && warning.contains(reason), qPrintable(warning));
         QVERIFY(!QFile::exists(path));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("afile")});
+    }
+
+    // Qt's SVG writer ignores clipping, so a plot's lines, shapes, texts and images that run
+    // past its border would run on in the drawing; the drawing is cut where the image is,
+    // its lines staying lines with their dashes and a text wholly inside staying text.
+    void drawingIsCutWhereTheImageIs()
+    {
+        QWidget window;
+        window.resize(300, 300);
+        auto* plot = new PlotGrid(&window);
+        plot->setGeometry(50, 50, 200, 200);
+        connect(plot, &PlotGrid::paintBeneath, plot, [](QPainter* painter, const QRectF&) {
+            // A curve leaving through the top on both sides.
+            QPolygonF curve;
+            for (int i = 0; i <= 40; ++i) {
+                const double x = -100.0 + 10.0 * i;
+                curve << QPointF(x, 150.0 - 0.01 * (x - 100.0) * (x - 100.0));
+            }
+            painter->setPen(QPen(Qt::darkGreen, 1.0));
+            painter->drawPolyline(curve);
+        });
+        QImage magenta(60, 30, QImage::Format_RGB32);
+        magenta.fill(Qt::magenta);
+        connect(plot, &PlotGrid::paint, plot, [&magenta](QPainter* painter, const QRectF&) {
+            painter->setPen(QPen(Qt::blue, 1.0, Qt::DashLine));
+            painter->drawLine(QPointF(-80, 20), QPointF(280, 180));
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(Qt::red);
+            painter->drawEllipse(QPointF(195, 190), 30, 30);
+            painter->setPen(Qt::black);
+            painter->drawText(QPointF(150, 100), QStringLiteral("cut by the border"));
+            painter->drawText(QPointF(20, 130), QStringLiteral("inside"));
+            painter->drawImage(QRectF(-20, 150, 60, 30), magenta);
+        });
+        auto* label = new PlotLabel(plot);
+        label->setAutoSize(true);
+        label->setText(QStringLiteral("MMM"));
+        label->setPosition(QPointF(-30, 90));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        FigureActions* actions =
+            FigureActions::Attach(plot, QStringLiteral("Plot"), QStringLiteral("plot"), {});
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("plot.svg"));
+        QString failure;
+        QVERIFY2(actions->SaveTo(path, &failure), qPrintable(failure));
+
+        const QImage image = actions->Render().convertToFormat(QImage::Format_ARGB32);
+        const qreal ratio = image.devicePixelRatio();
+        QImage drawn(image.size(), QImage::Format_ARGB32);
+        drawn.fill(Qt::transparent);
+        QSvgRenderer renderer(path);
+        QVERIFY(renderer.isValid());
+        {
+            QPainter painter(&drawn);
+            renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
+        }
+        const QRect area = actions->Area();
+        const auto at = [&](const QImage& picture, QPointF point) {
+            return picture.pixelColor(((point - area.topLeft()) * ratio).toPoint());
+        };
+        // Outside the border only the label stands, in both; the pixel rows along the
+        // border are left to antialiasing.
+        const QRectF border = QRectF(plot->rect()).adjusted(-1, -1, 1, 1);
+        const QRectF labelBox = label->BoundingRect().adjusted(-1, -1, 1, 1);
+        const QColor background = window.palette().color(QPalette::Window);
+        int strays = 0;
+        QString first;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QPointF point = area.topLeft() + QPointF(x + 0.5, y + 0.5) / ratio;
+                if (border.contains(point) || labelBox.contains(point))
+                    continue;
+                QCOMPARE(image.pixelColor(x, y), background);
+                if (drawn.pixelColor(x, y).alpha() != 0 && strays++ == 0)
+                    first = QStringLiteral("(%1, %2)").arg(point.x()).arg(point.y());
+            }
+        QVERIFY2(strays == 0, qPrintable(QStringLiteral("%1 pixels drawn past the border, "
+                                                        "the first at %2")
+                                             .arg(strays)
+                                             .arg(first)));
+        // Inside, what the image shows: the shape, the picture and the curve.
+        const auto near = [](const QColor& a, const QColor& b) {
+            return std::abs(a.red() - b.red()) < 48 && std::abs(a.green() - b.green()) < 48 &&
+                   std::abs(a.blue() - b.blue()) < 48;
+        };
+        for (const auto& [point, colour] :
+             {std::pair{QPointF(185, 185), QColor(Qt::red)},
+              std::pair{QPointF(20, 165), QColor(Qt::magenta)},
+              std::pair{QPointF(100.5, 150.5), QColor(Qt::darkGreen)}}) {
+            QVERIFY(near(at(image, point), colour));
+            QVERIFY(near(at(drawn, point), colour));
+        }
+        // Still a drawing of lines and texts: the dashes kept, the text inside still text, the
+        // one cut by the border its glyphs' outlines.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY(text.contains("stroke-dasharray"));
+        QVERIFY(text.contains(">inside<"));
+        QVERIFY(!text.contains("cut by the border"));
     }
 
     void printToPdfWritesAPage()

@@ -168,14 +168,15 @@ private Q_SLOTS:
     {
         OpenWithKeysAndTabTo("TrackBar3");
         QStringList visited{FocusName()};
-        for (int i = 0; i < 13; ++i) {
+        for (int i = 0; i < 14; ++i) {
             Press(Qt::Key_Tab);
             visited << FocusName();
         }
-        QCOMPARE(visited, Texts({"TrackBar3", "Edit6", "Edit5", "Edit36", "Edit35", "SP1", "SP3",
-                                 "SpeedButton5", "showMovingGridButton", "showHyperbolaeButton",
-                                 "showSimultaneityButton", "showLightConesButton",
-                                 "SpeedButton1StandIn", "SpeedButton2"}));
+        // The velocity's readout, which takes a typed velocity, follows its slider.
+        QCOMPARE(visited, Texts({"TrackBar3", "Edit4", "Edit6", "Edit5", "Edit36", "Edit35", "SP1",
+                                 "SP3", "SpeedButton5", "showMovingGridButton",
+                                 "showHyperbolaeButton", "showSimultaneityButton",
+                                 "showLightConesButton", "SpeedButton1StandIn", "SpeedButton2"}));
         Press(Qt::Key_Tab);
         QCOMPARE(FocusName(), QStringLiteral("TrackBar3"));
         Press(QKeyCombination(Qt::ShiftModifier, Qt::Key_Backtab));
@@ -186,7 +187,7 @@ private Q_SLOTS:
     {
         OpenWithKeysAndTabTo("TrackBar3");
         QVERIFY(!RingAround("SP1"));
-        Press(Qt::Key_Tab, 5);
+        Press(Qt::Key_Tab, 6);
         QCOMPARE(FocusName(), QStringLiteral("SP1"));
         QVERIFY(RingAround("SP1"));
         QVERIFY(!RingAround("SP3"));
@@ -274,8 +275,9 @@ private Q_SLOTS:
         QCOMPARE(Accessible(Find<QLabel>("Label113"))->text(QAccessible::Value),
                  QStringLiteral("Light-like"));
 
-        // Back past the fields of Q and P, which passing through leaves as they are.
-        Press(QKeyCombination(Qt::ShiftModifier, Qt::Key_Backtab), 5);
+        // Back past the fields of Q and P and the velocity's, which passing through leaves as
+        // they are.
+        Press(QKeyCombination(Qt::ShiftModifier, Qt::Key_Backtab), 6);
         QCOMPARE(FocusName(), QStringLiteral("TrackBar3"));
         QCOMPARE(Shown("Label113"), QStringLiteral("Light-like"));
         Press(Qt::Key_Right);
@@ -292,7 +294,7 @@ private Q_SLOTS:
         QCOMPARE(Shown("Edit31"), QStringLiteral("0.00"));
 
         // The matrices button works from the keyboard too.
-        Press(Qt::Key_Tab, 7);
+        Press(Qt::Key_Tab, 8);
         QCOMPARE(FocusName(), QStringLiteral("SpeedButton5"));
         Press(Qt::Key_Space);
         QVERIFY(Find<QWidget>("GroupBox3")->isHidden());

@@ -220,6 +220,35 @@ private Q_SLOTS:
         QCOMPARE(placed.pixel.Y, onEvent.Y);
     }
 
+    // Typed coordinates are rounded to hundredths as every event is, ties to even, and
+    // never snapped: not onto an axis, a light line, nor a moving axis.
+    void typedEventsRoundButNeverSnap_data()
+    {
+        QTest::addColumn<double>("typedCt");
+        QTest::addColumn<double>("typedX");
+        QTest::addColumn<double>("ct");
+        QTest::addColumn<double>("x");
+        QTest::newRow("a hair off the light line") << 1.55 << 1.5 << 1.55 << 1.5;
+        QTest::newRow("a hair off the ct axis") << 1.0 << 0.03 << 1.0 << 0.03;
+        QTest::newRow("a hair off the x axis") << -0.05 << 2.0 << -0.05 << 2.0;
+        QTest::newRow("rounded to hundredths") << 0.504 << -1.0749 << 0.5 << -1.07;
+        QTest::newRow("a hair below zero is zero") << -0.004 << -0.0 << 0.0 << 0.0;
+        QTest::newRow("a tie goes to the even hundredth") << 0.125 << -0.375 << 0.12 << -0.38;
+    }
+
+    void typedEventsRoundButNeverSnap()
+    {
+        QFETCH(double, typedCt);
+        QFETCH(double, typedX);
+        QFETCH(double, ct);
+        QFETCH(double, x);
+        const SpacetimeEvent placed = PlaceTypedEvent({typedCt, typedX});
+        QCOMPARE(placed.ct, ct);
+        QCOMPARE(placed.x, x);
+        QVERIFY(!std::signbit(placed.ct) || ct < 0);
+        QVERIFY(!std::signbit(placed.x) || x < 0);
+    }
+
     // The hyperbola through an event keeps the event's interval from O all along, stays on
     // the event's branch and runs out of the plot at both ends; a light-like event gets
     // its light line from O outwards, O both light lines.

@@ -10,6 +10,7 @@
 #include "tests/support/Components.h"
 #include "tests/support/DocumentSink.h"
 #include "tests/support/ScreenDriving.h"
+#include "tests/support/TypedEntries.h"
 #include "widgets/PlotGrid.h"
 #include "widgets/ScreenText.h"
 #include "widgets/SelectionPoint.h"
@@ -133,11 +134,10 @@ private:
         return screen.pixelColor((QPointF(windowPoint) * screen.devicePixelRatio()).toPoint());
     }
 
-    // Types into a field as a user does: a click into it, everything selected and deleted,
-    // the text, then the key that ends the entry (none leaves it pending).
+    // Types into a field as a user does (see TypeInto).
     void Type(const char* name, const QString& text, int ending = Qt::Key_Return)
     {
-        TypeInto(form.get(), Find<ReadoutEdit>(name), text, ending);
+        QVERIFY(TypeInto(Find<ReadoutEdit>(name), text, ending));
     }
 
     // The field's mark, tool tip and accessible description all tell the same problem,
@@ -250,7 +250,8 @@ private Q_SLOTS:
                  QStringLiteral("Velocity of the Moving Frame S′"));
         QCOMPARE(Find<QGroupBox>("GroupBox7")->title(),
                  QStringLiteral("Spacetime intervals:    Δs² = -(cΔt)² + Δx²"));
-        QVERIFY(!Find<QLineEdit>("Edit4")->isEnabled());
+        // The velocity's readout looks as every readout does, and takes a typed velocity.
+        QVERIFY(Find<ReadoutEdit>("Edit4")->isTypable());
         QVERIFY(Find<QGroupBox>("GroupBox3")->isVisible());
 
         QCOMPARE(GridShown("ForwardMatrix"), Texts({"1.02", "-0.20", "-0.20", "1.02"}));
@@ -439,8 +440,8 @@ private Q_SLOTS:
     }
 
     // Typed coordinates of P (ct 1, x -2) and Q (ct 2, x -1), ended with Enter or Tab: a
-    // number moves the event as a drag there would; anything else leaves it in place and
-    // the field says why.
+    // number moves the event there, rounded to hundredths and never snapped; anything else
+    // leaves it in place and the field says why.
     void typedCoordinates_data()
     {
         QTest::addColumn<QString>("field");
@@ -464,8 +465,9 @@ private Q_SLOTS:
         row("decimal comma", "Edit6", "1,5", tab, "1.50", "-2.00", "1.50", "");
         row("rounded to hundredths", "Edit6", " 0.504 ", enter, "0.50", "-2.00", "0.50", "");
         row("on the plot's edge", "Edit5", "3.44", enter, "1.00", "3.44", "3.44", "");
-        row("snaps onto the ct axis", "Edit5", "0.04", enter, "1.00", "0.00", "0.00", "");
-        row("snaps onto the light line", "Edit6", "1.95", tab, "2.00", "-2.00", "2.00", "");
+        row("near the ct axis, not snapped", "Edit5", "0.04", enter, "1.00", "0.04", "0.04", "");
+        row("near the light line, not snapped", "Edit6", "1.95", tab, "1.95", "-2.00", "1.95", "");
+        row("a hair below zero", "Edit5", "-0.004", enter, "1.00", "0.00", "0.00", "");
         row("Q moves, P stays", "Edit36", "0,5", enter, "0.50", "-1.00", "0.50", "");
         row("not a number", "Edit5", "abc", enter, "1.00", "-2.00", "abc",
             "“abc” is not a number.");
@@ -539,36 +541,223 @@ private Q_SLOTS:
         VerifyAt(At("SP1"), QPointF(144, 244));
     }
 
-    // Typing the coordinates one after the other lands P on the very pixel, and gives the
-    // very readouts, that a drag to the same place gives.
-    void typedLandsWhereDragLands_data()
+    // Typed coordinates land P on the very pixel, and give the very readouts, that a drag
+    // to the same place gives where the drag does not snap; where it does, the typed event
+    // stays as typed and only the drag snaps.
+    void typedStaysWhereADragSnaps_data()
     {
         QTest::addColumn<QString>("ct");
         QTest::addColumn<QString>("x");
         QTest::addColumn<QPointF>("offset");
-        QTest::newRow("plain") << "0.5"
-                               << "1.07" << QPointF(107, -50);
-        QTest::newRow("onto the ct axis") << "0.5"
-                                          << "0.04" << QPointF(4, -50);
-        QTest::newRow("onto the light line") << "-1"
-                                             << "1.03" << QPointF(103, 100);
+        QTest::addColumn<QString>("draggedCt");
+        QTest::addColumn<QString>("draggedX");
+        QTest::newRow("plain") << "0.50"
+                               << "1.07" << QPointF(107, -50) << "0.50"
+                               << "1.07";
+        QTest::newRow("near the ct axis") << "0.50"
+                                          << "0.04" << QPointF(4, -50) << "0.50"
+                                          << "0.00";
+        QTest::newRow("near the light line") << "-1.00"
+                                             << "1.03" << QPointF(103, 100) << "-1.03"
+                                             << "1.03";
     }
 
-    void typedLandsWhereDragLands()
+    void typedStaysWhereADragSnaps()
     {
         QFETCH(QString, ct);
         QFETCH(QString, x);
         QFETCH(QPointF, offset);
+        QFETCH(QString, draggedCt);
+        QFETCH(QString, draggedX);
         Type("Edit6", ct);
         Type("Edit5", x);
+        QCOMPARE(QStringList({Shown("Edit6"), Shown("Edit5")}), QStringList({ct, x}));
+        VerifyAt(At("SP1"), PixelOf(ct, x));
         const QPointF typed = At("SP1");
-        const QStringList typedTexts = {Shown("Edit6"), Shown("Edit5"), Shown("Edit30")};
+        const QString typedInterval = Shown("Edit30");
 
         Drag("SP1", Origin() + QPointF(-150, 150));
         QVERIFY(At("SP1") != typed);
         Drag("SP1", Origin() + offset);
-        QCOMPARE(At("SP1"), typed);
-        QCOMPARE(QStringList({Shown("Edit6"), Shown("Edit5"), Shown("Edit30")}), typedTexts);
+        QCOMPARE(QStringList({Shown("Edit6"), Shown("Edit5")}), QStringList({draggedCt, draggedX}));
+        VerifyAt(At("SP1"), PixelOf(draggedCt, draggedX));
+        if (draggedCt == ct && draggedX == x) {
+            QCOMPARE(At("SP1"), typed);
+            QCOMPARE(Shown("Edit30"), typedInterval);
+        }
+    }
+
+    // Events a teacher writes down keep the coordinates written, whatever axis, light line
+    // or moving axis lies near: the first coordinate is typed, then the second.
+    void typedEventsKeepTheirCoordinates_data()
+    {
+        QTest::addColumn<bool>("movingGrid");
+        QTest::addColumn<QString>("firstField");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("secondField");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("ct");
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("interval");
+        QTest::addColumn<QString>("kind");
+        // x = 1.5 first, then ct = 1.55: a drag there lands on the light line ct = x.
+        QTest::newRow("a hair off the light line") << false << "Edit5"
+                                                   << "1.5"
+                                                   << "Edit6"
+                                                   << "1.55"
+                                                   << "1.55"
+                                                   << "1.50"
+                                                   << "-0.15"
+                                                   << "Time-like";
+        QTest::newRow("a hair off the ct axis") << false << "Edit6"
+                                                << "1"
+                                                << "Edit5"
+                                                << "0.03"
+                                                << "1.00"
+                                                << "0.03"
+                                                << "-1.00"
+                                                << "Time-like";
+        // At 0.2 c the ct' axis passes x = 0.20 at ct = 1.
+        QTest::newRow("a hair off the ct' axis, grid shown") << true << "Edit6"
+                                                             << "1"
+                                                             << "Edit5"
+                                                             << "0.24"
+                                                             << "1.00"
+                                                             << "0.24"
+                                                             << "-0.94"
+                                                             << "Time-like";
+    }
+
+    void typedEventsKeepTheirCoordinates()
+    {
+        QFETCH(bool, movingGrid);
+        QFETCH(QString, firstField);
+        QFETCH(QString, first);
+        QFETCH(QString, secondField);
+        QFETCH(QString, second);
+        QFETCH(QString, ct);
+        QFETCH(QString, x);
+        QFETCH(QString, interval);
+        QFETCH(QString, kind);
+        if (movingGrid)
+            QTest::mouseClick(Find<QToolButton>("showMovingGridButton"), Qt::LeftButton);
+        QCOMPARE(Find<QToolButton>("showMovingGridButton")->isChecked(), movingGrid);
+        Type(firstField.toLatin1().constData(), first);
+        Type(secondField.toLatin1().constData(), second);
+        QCOMPARE(Shown("Edit6"), ct);
+        QCOMPARE(Shown("Edit5"), x);
+        QCOMPARE(Lorentz()->state().eventP.ct, ct.toDouble());
+        QCOMPARE(Lorentz()->state().eventP.x, x.toDouble());
+        VerifyAt(At("SP1"), PixelOf(ct, x));
+        QCOMPARE(Shown("Edit30"), interval);
+        QCOMPARE(Shown("Label113"), kind);
+    }
+
+    // The velocity typed into its readout with real keys, ended with Enter or Tab. A good
+    // value sets the slider through its own step and range, and the screen then shows
+    // exactly what it shows when the slider is moved there; anything else leaves the slider
+    // and every readout as they were, keeps the text, and the field says why.
+    void typedVelocity_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("ending");
+        QTest::addColumn<double>("slider");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("gamma");
+        QTest::addColumn<QString>("problem");
+        const int enter = Qt::Key_Return;
+        const int tab = Qt::Key_Tab;
+        const auto good = [](const char* name, const char* typed, int ending, double slider,
+                             const char* shown, const char* gamma) {
+            QTest::newRow(name) << QString::fromUtf8(typed) << ending << slider
+                                << QString::fromUtf8(shown) << QString::fromUtf8(gamma)
+                                << QString();
+        };
+        good("inside", "0.6", enter, 0.6, " v = 0.60 c", "γ = 1.25");
+        good("with the prefix and the unit", "v = -0.35 c", tab, -0.35, " v = -0.35 c", "γ = 1.07");
+        good("unit without spaces", "0.5c", enter, 0.5, " v = 0.50 c", "γ = 1.15");
+        good("decimal comma", "0,75", enter, 0.75, " v = 0.75 c", "γ = 1.51");
+        good("rounded to the slider's step", "0.333", tab, 0.33, " v = 0.33 c", "γ = 1.06");
+        good("lower end", "-0.99", enter, -0.99, " v = -0.99 c", "γ = 7.09");
+        good("upper end", "0.99 c", tab, 0.99, " v = 0.99 c", "γ = 7.09");
+        good("the minus sign of print", "−0.5", enter, -0.5, " v = -0.50 c", "γ = 1.15");
+        good("the value it has", "0.2", enter, 0.2, " v = 0.20 c", "γ = 1.02");
+        good("a hair below zero", "-0.004", enter, 0.0, " v = 0.00 c", "γ = 1.00");
+        const auto bad = [](const char* name, const char* typed, int ending, const char* problem) {
+            QTest::newRow(name) << QString::fromUtf8(typed) << ending << 0.2
+                                << QString::fromUtf8(typed) << QStringLiteral("γ = 1.02")
+                                << QString::fromUtf8(problem);
+        };
+        bad("not a number", "fast", enter, "“fast” is not a number.");
+        bad("words around a word", "v = fast c", tab, "“v = fast c” is not a number.");
+        bad("empty", "", enter, "A number is needed: type a velocity, or press Escape.");
+        bad("the unit alone", "c", enter, "A number is needed: type a velocity, or press Escape.");
+        bad("nan", "nan", tab, "“nan” is not a finite number.");
+        bad("too large", "1e400", enter, "“1e400” is too large to be a velocity.");
+        bad("above the range", "0.995", enter,
+            "0.995 lies outside the velocities this slider offers, −0.99 to 0.99.");
+        bad("below the range", "v = -1 c", tab,
+            "-1 lies outside the velocities this slider offers, −0.99 to 0.99.");
+    }
+
+    void typedVelocity()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, ending);
+        QFETCH(double, slider);
+        QFETCH(QString, shown);
+        QFETCH(QString, gamma);
+        QFETCH(QString, problem);
+        const QStringList before = ScreenRecord(Frame());
+        Type("Edit4", typed, ending);
+
+        QCOMPARE(Slider()->value(), slider);
+        QCOMPARE(Lorentz()->state().beta, slider);
+        QCOMPARE(Shown("Edit4"), shown);
+        QCOMPARE(Shown("Edit21"), gamma);
+        VerifyProblem("Edit4", problem);
+        QCOMPARE(Find<ReadoutEdit>("Edit4")->hasFocus(), ending != Qt::Key_Tab);
+        const QStringList typedRecord = ScreenRecord(Frame());
+        if (!problem.isEmpty()) {
+            QCOMPARE(WithoutWidget(typedRecord, QStringLiteral("Edit4")),
+                     WithoutWidget(before, QStringLiteral("Edit4")));
+            return;
+        }
+        // The same value reached by the slider shows the same screen.
+        Slider()->setValue(slider == 0.5 ? -0.5 : 0.5);
+        QVERIFY(ScreenRecord(Frame()) != typedRecord);
+        Slider()->setValue(slider);
+        QCOMPARE(ScreenRecord(Frame()), typedRecord);
+    }
+
+    // Escape puts back the velocity shown, whether the entry was pending or refused, and
+    // the focus leaving afterwards changes nothing; a later good entry clears a mark.
+    void escapeRestoresTheVelocity()
+    {
+        Type("Edit4", QStringLiteral("0.5"), 0);
+        QTest::keyClick(Find<ReadoutEdit>("Edit4"), Qt::Key_Escape);
+        QCOMPARE(Shown("Edit4"), QStringLiteral(" v = 0.20 c"));
+        Type("Edit4", QStringLiteral("2"));
+        VerifyProblem(
+            "Edit4",
+            QStringLiteral("2 lies outside the velocities this slider offers, −0.99 to 0.99."));
+        QTest::keyClick(Find<ReadoutEdit>("Edit4"), Qt::Key_Escape);
+        QCOMPARE(Shown("Edit4"), QStringLiteral(" v = 0.20 c"));
+        VerifyProblem("Edit4", QString());
+        QTest::keyClick(Find<ReadoutEdit>("Edit4"), Qt::Key_Tab);
+        QCOMPARE(Slider()->value(), 0.2);
+
+        Type("Edit4", QStringLiteral("abc"));
+        VerifyProblem("Edit4", QStringLiteral("“abc” is not a number."));
+        Type("Edit4", QStringLiteral("0.4"));
+        VerifyProblem("Edit4", QString());
+        QCOMPARE(Shown("Edit4"), QStringLiteral(" v = 0.40 c"));
+        // A slider moved by keys writes its value over a refused entry, and clears the mark.
+        Type("Edit4", QStringLiteral("abc"), Qt::Key_Tab);
+        QVERIFY(Find<ReadoutEdit>("Edit4")->isRejected());
+        QTest::keyClick(Slider(), Qt::Key_Right);
+        QCOMPARE(Shown("Edit4"), QStringLiteral(" v = 0.41 c"));
+        VerifyProblem("Edit4", QString());
     }
 
     // A refused entry is framed in red, in the field being edited and in the field left

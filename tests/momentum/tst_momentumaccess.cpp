@@ -108,13 +108,15 @@ private Q_SLOTS:
         };
         const QStringList tail = names({"SpeedButton2", "SpeedButton9", "SpeedButton1StandIn"});
         QTest::newRow("electron, momentum")
-            << QString() << names({"RadioButton2", "TrackBar3", "RadioButton8"}) + tail;
-        // The speed slider is off for the photon and the frequency slider on.
+            << QString() << names({"RadioButton2", "TrackBar3", "Edit4", "RadioButton8"}) + tail;
+        // The speed slider is off for the photon and the frequency slider on; a slider's
+        // readout takes typing, and Tab, only while the slider does.
         QTest::newRow("photon") << QStringLiteral("RadioButton7")
-                                << names({"RadioButton7", "TrackBar1", "RadioButton8"}) + tail;
+                                << names({"RadioButton7", "TrackBar1", "Edit16", "RadioButton8"}) +
+                                       tail;
         QTest::newRow("energy graph")
             << QStringLiteral("RadioButton9")
-            << names({"RadioButton2", "TrackBar3", "RadioButton9"}) + tail;
+            << names({"RadioButton2", "TrackBar3", "Edit4", "RadioButton9"}) + tail;
     }
 
     void tabOrder()

@@ -10,8 +10,10 @@
 #include "tests/support/DocumentSink.h"
 #include "tests/support/ScreenDriving.h"
 #include "tests/support/ScreenPixels.h"
+#include "tests/support/TypedEntries.h"
 #include "widgets/TrackBar.h"
 
+#include <QAccessible>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
@@ -78,6 +80,25 @@ private:
         for (const char* edit : kReadouts)
             texts << Text(edit);
         return texts;
+    }
+
+    // Everything the screen shows, every chart's title and marker included.
+    QStringList Record() const
+    {
+        QStringList record = ScreenRecord(frame);
+        for (const char* name : kCharts) {
+            QChart* chart = Chart(QLatin1String(name));
+            record << QLatin1String(name) + QStringLiteral(" title: ") + chart->title();
+            for (QAbstractSeries* series : chart->series())
+                if (series->objectName().startsWith(QLatin1String("SeriesGekozenWaarde"))) {
+                    QStringList points;
+                    for (const QPointF& point : qobject_cast<QLineSeries*>(series)->points())
+                        points << QString::number(point.x()) + QLatin1Char(' ') +
+                                      QString::number(point.y());
+                    record << series->objectName() + QStringLiteral(": ") + points.join(u';');
+                }
+        }
+        return record;
     }
 
     QChart* Chart(const QString& name) const { return Find<QChartView>(name)->chart(); }
@@ -625,6 +646,137 @@ private Q_SLOTS:
                                                  "SRRelativisticMomentumAndEnergy.pdf"))});
         QCOMPARE(Readouts(), before);
         QCOMPARE(VisibleCharts(), QStringList{QStringLiteral("Chart5")});
+    }
+
+    // Values typed into the readouts of the speed (of a massive object) and the frequency
+    // (of the photon) with real keys, ended with Enter or Tab. A good value sets the slider
+    // through its own step and range, and the screen (readouts, chart, marker) then shows
+    // exactly what it shows when the slider is moved there; anything else leaves the
+    // screen as it was, keeps the text, and the field says why, naming the range.
+    void typedSliderValues_data()
+    {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("ending");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("problem");
+        const int enter = Qt::Key_Return;
+        const int tab = Qt::Key_Tab;
+        const auto row = [](const char* name, const char* object, const char* field,
+                            const char* typed, int ending, double value, const char* shown,
+                            const char* problem) {
+            QTest::newRow(name) << QString::fromLatin1(object) << QString::fromLatin1(field)
+                                << QString::fromUtf8(typed) << ending << value
+                                << QString::fromUtf8(shown) << QString::fromUtf8(problem);
+        };
+        row("electron's speed", "RadioButton2", "Edit4", "0.6", enter, 0.6, "0.60 c", "");
+        row("Sun's speed with its unit", "RadioButton1", "Edit4", "0,456 c", tab, 0.46, "0.46 c",
+            "");
+        row("speed, lower end", "RadioButton3", "Edit4", "0", enter, 0.0, "0.00 c", "");
+        row("speed, upper end", "RadioButton2", "Edit4", "1c", enter, 1.0, "1.00 c", "");
+        row("photon's frequency", "RadioButton7", "Edit16", "1000", enter, 1000, "1000 THz", "");
+        row("frequency rounded, with its unit", "RadioButton7", "Edit16", "2999,6 THz", tab, 3000,
+            "3000 THz", "");
+        row("frequency, lower end", "RadioButton7", "Edit16", "1", enter, 1, "1 THz", "");
+        // The value the slider has: nothing moves, and the field keeps the choice's text.
+        row("frequency it has", "RadioButton7", "Edit16", "2500", enter, 2500, "2500     THz", "");
+        row("faster than light", "RadioButton2", "Edit4", "1.5", enter, 0.95, "1.5",
+            "1.5 lies outside the speeds this slider offers, 0.00 to 1.00.");
+        row("speed, not a number", "RadioButton4", "Edit4", "fast", tab, 0.95, "fast",
+            "“fast” is not a number.");
+        row("speed, empty", "RadioButton2", "Edit4", "", enter, 0.95, "",
+            "A number is needed: type a speed, or press Escape.");
+        row("frequency below the range", "RadioButton7", "Edit16", "0.5 THz", enter, 2500,
+            "0.5 THz", "0.5 lies outside the frequencies this slider offers, 1 to 3000 THz.");
+        row("frequency, inf", "RadioButton7", "Edit16", "inf", tab, 2500, "inf",
+            "“inf” is not a finite number.");
+        row("frequency too large", "RadioButton7", "Edit16", "1e400", enter, 2500, "1e400",
+            "“1e400” is too large to be a frequency.");
+    }
+
+    void typedSliderValues()
+    {
+        QFETCH(QString, object);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(int, ending);
+        QFETCH(double, value);
+        QFETCH(QString, shown);
+        QFETCH(QString, problem);
+        Choose(object.toLatin1().constData());
+        auto* edit = Find<ReadoutEdit>(field);
+        auto* bar = Find<TrackBar>(field == QLatin1String("Edit4") ? "TrackBar3" : "TrackBar1");
+        QVERIFY(edit->isTypable());
+        const double valueBefore = bar->value();
+        const QStringList before = Record();
+        QVERIFY(TypeInto(edit, typed, ending));
+
+        QCOMPARE(bar->value(), value);
+        QCOMPARE(edit->text(), shown);
+        QCOMPARE(edit->isRejected(), !problem.isEmpty());
+        QCOMPARE(edit->toolTip(), problem);
+        QCOMPARE(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Description),
+                 problem);
+        const QStringList typedRecord = Record();
+        if (!problem.isEmpty()) {
+            QCOMPARE(WithoutWidget(typedRecord, field), WithoutWidget(before, field));
+            return;
+        }
+        if (value == valueBefore) {
+            QCOMPARE(typedRecord, before);
+            return;
+        }
+        // The same value reached by the slider shows the same screen.
+        bar->setValue(value == bar->minimum() ? bar->maximum() : bar->minimum());
+        QVERIFY(Record() != typedRecord);
+        bar->setValue(value);
+        QCOMPARE(Record(), typedRecord);
+    }
+
+    // The readout of a slider that cannot be moved takes no typing: neither the speed while
+    // the photon is chosen nor the frequency of a massive object, whose field shows its de
+    // Broglie frequency. Its slider usable again, it takes typing again.
+    void disabledSlidersReadoutTakesNoTyping_data()
+    {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("usableAgain");
+        QTest::newRow("speed of the photon") << "RadioButton7"
+                                             << "Edit4"
+                                             << "RadioButton6";
+        QTest::newRow("frequency of a massive object") << "RadioButton5"
+                                                       << "Edit16"
+                                                       << "RadioButton7";
+    }
+
+    void disabledSlidersReadoutTakesNoTyping()
+    {
+        QFETCH(QString, object);
+        QFETCH(QString, field);
+        QFETCH(QString, usableAgain);
+        Choose(object.toLatin1().constData());
+        auto* edit = Find<ReadoutEdit>(field);
+        QVERIFY(!edit->isTypable());
+        QCOMPARE(edit->focusPolicy(), Qt::NoFocus);
+        QVERIFY(QAccessible::queryAccessibleInterface(edit)->state().readOnly);
+        const QStringList before = Record();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QVERIFY(!edit->hasFocus());
+        QTest::keyClicks(edit, QStringLiteral("0.5"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(Record(), before);
+
+        Choose(usableAgain.toLatin1().constData());
+        QVERIFY(edit->isTypable());
+        QVERIFY(!QAccessible::queryAccessibleInterface(edit)->state().readOnly);
+        QVERIFY(TypeInto(edit, field == QLatin1String("Edit4") ? QStringLiteral("0.5")
+                                                               : QStringLiteral("600")));
+        QCOMPARE(edit->text(), field == QLatin1String("Edit4") ? QStringLiteral("0.50 c")
+                                                               : QStringLiteral("600 THz"));
     }
 
     void photonFirstChoice_data()

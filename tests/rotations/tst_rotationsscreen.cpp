@@ -12,6 +12,7 @@
 #include "tests/support/Components.h"
 #include "tests/support/DocumentSink.h"
 #include "tests/support/ScreenDriving.h"
+#include "tests/support/TypedEntries.h"
 #include "widgets/PlotGrid.h"
 #include "widgets/ScreenText.h"
 #include "widgets/SelectionPoint.h"
@@ -82,11 +83,10 @@ private:
 
     QPointF PlotPixelOf(double ct, double x) const { return Origin() + QPointF(x, -ct) * 100.0; }
 
-    // Types into a field as a user does: a click into it, everything selected and deleted,
-    // the text, then the key that ends the entry (none leaves it pending).
+    // Types into a field as a user does (see TypeInto).
     void Type(const char* name, const QString& text, int ending = Qt::Key_Return)
     {
-        TypeInto(form.get(), Find<ReadoutEdit>(name), text, ending);
+        QVERIFY(TypeInto(Find<ReadoutEdit>(name), text, ending));
     }
 
     static QColor TextColour(const QLineEdit* edit)
@@ -275,9 +275,9 @@ private Q_SLOTS:
         QCOMPARE(Shown("eventXPrimeText"), QStringLiteral("0.61"));
     }
 
-    // Typed coordinates of E (ct 1.5, x 0.5), ended with Enter or Tab, go through the same
-    // rule as a drag; anything but a number inside the plot leaves E in place and the field
-    // says why.
+    // Typed coordinates of E (ct 1.5, x 0.5), ended with Enter or Tab, are taken as typed,
+    // rounded to hundredths and never snapped; anything but a number inside the plot leaves
+    // E in place and the field says why.
     void typedCoordinates_data()
     {
         QTest::addColumn<QString>("field");
@@ -299,7 +299,8 @@ private Q_SLOTS:
         row("whole number", "eventXText", "3", enter, "1.50", "3.00", "6.75", "");
         row("negative", "eventXText", "-1.07", tab, "1.50", "-1.07", "-1.11", "");
         row("decimal comma", "eventCtText", "2,5", enter, "2.50", "0.50", "-6.00", "");
-        row("snaps onto the ct axis", "eventXText", "0.04", enter, "1.50", "0.00", "-2.25", "");
+        row("near the ct axis, not snapped", "eventXText", "0.04", enter, "1.50", "0.04", "-2.25",
+            "");
         row("not a number", "eventCtText", "abc", enter, "1.50", "0.50", "-2.00",
             "“abc” is not a number.");
         row("empty", "eventXText", "", tab, "1.50", "0.50", "-2.00",
@@ -342,6 +343,109 @@ private Q_SLOTS:
         QCOMPARE(Shown("intervalText"), interval);
         QVERIFY(Find<SelectionPoint>("eventE")->description().startsWith(
             QStringLiteral("ct = %1, x = %2 in S;").arg(ct, x)));
+    }
+
+    // With the S' grid shown, a drag near the ct' axis lands on it; E typed there keeps the
+    // coordinates typed.
+    void typedEventStaysBesideTheMovingAxis()
+    {
+        QTest::mouseClick(Find<QToolButton>("showMovingGridButton"), Qt::LeftButton);
+        QVERIFY(Find<QToolButton>("showMovingGridButton")->isChecked());
+        Type("eventCtText", QStringLiteral("1"));
+        Type("eventXText", QStringLiteral("0.48"));
+        QCOMPARE(Shown("eventCtText"), QStringLiteral("1.00"));
+        QCOMPARE(Shown("eventXText"), QStringLiteral("0.48"));
+        QCOMPARE(Rotations()->state().eventE.ct, 1.0);
+        QCOMPARE(Rotations()->state().eventE.x, 0.48);
+        QCOMPARE(At("eventE"), PlotPixelOf(1.0, 0.48));
+        QCOMPARE(Shown("intervalText"), QStringLiteral("-0.77"));
+        QVERIFY(Find<SelectionPoint>("eventE")->description().startsWith(
+            QStringLiteral("ct = 1.00, x = 0.48 in S;")));
+
+        DragE(PlotPixelOf(-1.0, -1.5));
+        DragE(PlotPixelOf(1.0, 0.48));
+        // tanh 0.5 = 0.462: the ct' axis passes there at ct = 1.
+        QCOMPARE(Shown("eventCtText"), QStringLiteral("1.00"));
+        QCOMPARE(Shown("eventXText"), QStringLiteral("0.46"));
+    }
+
+    // Rapidities typed into their readouts with real keys, ended with Enter or Tab. A good
+    // value sets the slider through its own step and range, and the screen (readouts,
+    // matrices, diagram, circle picture and what they say) then shows exactly what it shows
+    // when the slider is moved there; anything else leaves the screen as it was, keeps the
+    // text, and the field says why, naming the range.
+    void typedRapidities_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("ending");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("problem");
+        const int enter = Qt::Key_Return;
+        const int tab = Qt::Key_Tab;
+        const auto row = [](const char* name, const char* field, const char* typed, int ending,
+                            double value, const char* shown, const char* problem) {
+            QTest::newRow(name) << QString::fromLatin1(field) << QString::fromUtf8(typed) << ending
+                                << value << QString::fromUtf8(shown) << QString::fromUtf8(problem);
+        };
+        const char* first = "rapidityText";
+        const char* second = "secondRapidityText";
+        row("inside", first, "0.35", enter, 0.35, "φ₁ = 0.35", "");
+        row("with its words and a comma", first, "φ₁ = -1,2", tab, -1.2, "φ₁ = -1.20", "");
+        row("rounded to the step", first, "0.357", enter, 0.36, "φ₁ = 0.36", "");
+        row("upper end", first, "3", enter, 3.0, "φ₁ = 3.00", "");
+        row("lower end", first, "-3.00", tab, -3.0, "φ₁ = -3.00", "");
+        row("second rapidity with its words", second, "φ₂ = 0.8", enter, 0.8, "φ₂ = 0.80", "");
+        row("second rapidity, the minus sign of print", second, "−0.25", tab, -0.25, "φ₂ = -0.25",
+            "");
+        row("above the range", first, "3.5", enter, 0.5, "3.5",
+            "3.5 lies outside the rapidities this slider offers, −3.00 to 3.00.");
+        row("below the range", second, "φ₂ = -4", tab, 0.0, "φ₂ = -4",
+            "-4 lies outside the rapidities this slider offers, −3.00 to 3.00.");
+        row("not a number", second, "φ₂ = x", enter, 0.0, "φ₂ = x", "“φ₂ = x” is not a number.");
+        row("empty", first, "", enter, 0.5, "",
+            "A number is needed: type a rapidity, or press Escape.");
+        row("minus infinity", first, "-inf", enter, 0.5, "-inf", "“-inf” is not a finite number.");
+        row("too large", second, "-1e400", tab, 0.0, "-1e400",
+            "“-1e400” is too large to be a rapidity.");
+    }
+
+    void typedRapidities()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(int, ending);
+        QFETCH(double, value);
+        QFETCH(QString, shown);
+        QFETCH(QString, problem);
+        QTest::mouseClick(Find<QCheckBox>("secondFrameCheck"), Qt::LeftButton, {},
+                          QPoint(8, Find<QCheckBox>("secondFrameCheck")->height() / 2));
+        const QByteArray name = field.toLatin1();
+        auto* edit = Find<ReadoutEdit>(name.constData());
+        auto* bar = Find<TrackBar>(field == QLatin1String("rapidityText") ? "rapiditySlider"
+                                                                          : "secondRapiditySlider");
+        const QStringList before = ScreenRecord(Frame());
+        Type(name.constData(), typed, ending);
+
+        QCOMPARE(bar->value(), value);
+        QCOMPARE(edit->text(), shown);
+        QCOMPARE(edit->isRejected(), !problem.isEmpty());
+        QCOMPARE(edit->toolTip(), problem);
+        QCOMPARE(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Description),
+                 problem);
+        const QStringList typedRecord = ScreenRecord(Frame());
+        if (!problem.isEmpty()) {
+            QCOMPARE(WithoutWidget(typedRecord, field), WithoutWidget(before, field));
+            return;
+        }
+        QCOMPARE(Rotations()->state().rapidity + Rotations()->state().secondRapidity,
+                 field == QLatin1String("rapidityText") ? value : 0.5 + value);
+        // The same value reached by the slider shows the same screen.
+        bar->setValue(value == bar->minimum() ? bar->maximum() : bar->minimum());
+        QVERIFY(ScreenRecord(Frame()) != typedRecord);
+        bar->setValue(value);
+        QCOMPARE(ScreenRecord(Frame()), typedRecord);
     }
 
     // A value being typed outlives a new rapidity, which changes only what S' and S'' see,
@@ -439,15 +543,17 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         Find<TrackBar>("rapiditySlider")->setFocus(Qt::TabFocusReason);
         QStringList order;
-        for (int step = 0; step < 6; ++step) {
+        for (int step = 0; step < 8; ++step) {
             order << QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        QCOMPARE(
-            order,
-            (QStringList{QStringLiteral("rapiditySlider"), QStringLiteral("secondRapiditySlider"),
-                         QStringLiteral("secondFrameCheck"), QStringLiteral("eventCtText"),
-                         QStringLiteral("eventXText"), QStringLiteral("eventE")}));
+        // Each rapidity's readout, which takes a typed rapidity, follows its slider.
+        QCOMPARE(order,
+                 (QStringList{QStringLiteral("rapiditySlider"), QStringLiteral("rapidityText"),
+                              QStringLiteral("secondRapiditySlider"),
+                              QStringLiteral("secondRapidityText"),
+                              QStringLiteral("secondFrameCheck"), QStringLiteral("eventCtText"),
+                              QStringLiteral("eventXText"), QStringLiteral("eventE")}));
     }
 
     void theoryDocument()

@@ -25,17 +25,29 @@ void DragWithMouse(QWidget* window, const QWidget* area, const QPointF& from, co
     QTest::mouseRelease(handle, Qt::LeftButton, {}, inWindow(to));
 }
 
-void TypeInto(QWidget* window, QLineEdit* field, const QString& text, int ending)
+bool TypeInto(QLineEdit* field, const QString& text, int ending)
 {
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    field->window()->activateWindow();
+    if (!QTest::qWaitForWindowActive(field->window()))
+        return false;
     QTest::mouseClick(field, Qt::LeftButton);
-    QVERIFY(field->hasFocus());
+    if (!field->hasFocus())
+        return false;
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(field, Qt::Key_Backspace);
-    QTest::keyClicks(field, text);
+    for (const QChar c : text) {
+        // Qt Test maps only ASCII to keys; other characters come as a key a layout has for
+        // them would send them, with their text.
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(field, c.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Press, field, Qt::Key_unknown, QString(c), {});
+            QTest::sendKeyEvent(QTest::Release, field, Qt::Key_unknown, QString(c), {});
+        }
+    }
     if (ending != 0)
         QTest::keyClick(field, static_cast<Qt::Key>(ending));
+    return true;
 }
 
 QToolButton* BackButton(const QWidget* window, const QWidget* frame)

@@ -31,9 +31,10 @@ void ClickMenuRow(const QWidget* window, int row);
 // point halfway.
 void DragWithMouse(QWidget* window, const QWidget* area, const QPointF& from, const QPointF& to);
 
-// Types into a field: a click into it, everything selected and deleted, the text, then the
-// key that ends the entry (none leaves it pending).
-void TypeInto(QWidget* window, QLineEdit* field, const QString& text, int ending = Qt::Key_Return);
+// Types into a field with real key events: a click into it, everything selected and
+// deleted, the text, then the key that ends the entry (0 leaves it pending). False when
+// the field's window could not be made active or the click did not focus the field.
+[[nodiscard]] bool TypeInto(QLineEdit* field, const QString& text, int ending = Qt::Key_Return);
 
 // The window's Back button, not a button of the same name inside `frame`.
 QToolButton* BackButton(const QWidget* window, const QWidget* frame);

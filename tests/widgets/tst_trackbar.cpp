@@ -39,6 +39,7 @@ private Q_SLOTS:
         QTest::newRow("clamped above") << 5.0 << 0.99 << 1;
         QTest::newRow("clamped below") << -1.0 << -0.99 << 1;
         QTest::newRow("nan goes to minimum") << std::nan("") << -0.99 << 1;
+        QTest::newRow("a hair below zero") << -0.004 << 0.0 << 1;
     }
 
     void assignmentsSnapAndReportOnlyChanges()
@@ -58,6 +59,8 @@ private Q_SLOTS:
         if (reports)
             QCOMPARE(seenInHandler, expected);
         QCOMPARE(bar.property("value").toDouble(), expected);
+        // Zero is never the negative zero a readout would write "-0.00".
+        QCOMPARE(std::signbit(bar.value()), std::signbit(expected));
     }
 
     void keysMoveByStep_data()
