@@ -506,10 +506,10 @@ private Q_SLOTS:
         const double value = control->value();
         QTest::keyClick(control, Qt::Key(key));
         QVERIFY(control->value() != value);
-        // One pass of the event loop paints what the step asked for.
-        QApplication::processEvents();
+        // Paused, nothing but the step itself can repaint the picture; how soon the window
+        // shows it depends on the X server, so the test waits for it.
+        QTRY_VERIFY(OnScreen(picture) != before);
         const QImage after = OnScreen(picture);
-        QVERIFY(after != before);
         QVERIFY2(CrestShare(after) > 0.03, qPrintable(QString::number(CrestShare(after))));
         QCOMPARE(Time(), 30.0);
         QVERIFY(!Running());
