@@ -11,6 +11,8 @@
 #include <QProcessEnvironment>
 #include <cstdio>
 #include <cstring>
+#include <set>
+#include <string>
 
 namespace
 {
@@ -29,12 +31,28 @@ constexpr char kPixelRatio2[] = "--pixel-ratio-2";
 int main(int argc, char* argv[])
 {
     const bool pixelRatio2 = argc > 1 && std::strcmp(argv[1], kPixelRatio2) == 0;
+    // Figures named on the command line are the only ones measured and printed: a developer
+    // checking one change need not wait for the whole run. Names ending in "_x2" ask for
+    // the run at pixel ratio 2.
+    std::set<std::string> named;
+    std::set<std::string> namedX2;
+    for (int i = pixelRatio2 ? 2 : 1; i < argc; ++i) {
+        std::string name = argv[i];
+        const std::string x2 = "_x2";
+        if (name.size() > x2.size() && name.compare(name.size() - x2.size(), x2.size(), x2) == 0)
+            namedX2.insert(name.substr(0, name.size() - x2.size()));
+        else
+            named.insert(name);
+    }
     QApplication application(argc, argv);
     if (pixelRatio2) {
-        FigureSink sink({"lorentz_slider_step_ms", "lorentz_overlays_slider_step_ms",
-                         "momentum_slider_step_ms", "photon_slider_step_ms",
-                         "doppler_angle_step_ms", "rotations_slider_step_ms", "home_cpu_share"},
-                        "_x2");
+        std::set<std::string> wanted = {
+            "lorentz_slider_step_ms", "lorentz_overlays_slider_step_ms", "momentum_slider_step_ms",
+            "photon_slider_step_ms",  "doppler_angle_step_ms",           "rotations_slider_step_ms",
+            "home_cpu_share"};
+        if (!named.empty())
+            std::erase_if(wanted, [&named](const std::string& name) { return !named.count(name); });
+        FigureSink sink(wanted, "_x2");
         RunLorentzBenchmarks(sink);
         RunMomentumBenchmarks(sink);
         RunDopplerBenchmarks(sink);
@@ -43,21 +61,29 @@ int main(int argc, char* argv[])
         return 0;
     }
 
-    FigureSink sink;
-    RunFormatBenchmarks(sink);
-    RunLifecycleBenchmarks(sink);
-    RunLorentzBenchmarks(sink);
-    RunMomentumBenchmarks(sink);
-    RunDopplerBenchmarks(sink);
-    RunRotationsBenchmarks(sink);
-    RunTitleBenchmarks(sink);
+    const bool everything = named.empty() && namedX2.empty();
+    if (everything || !named.empty()) {
+        FigureSink sink = everything ? FigureSink() : FigureSink(named, "");
+        RunFormatBenchmarks(sink);
+        RunLifecycleBenchmarks(sink);
+        RunLorentzBenchmarks(sink);
+        RunMomentumBenchmarks(sink);
+        RunDopplerBenchmarks(sink);
+        RunRotationsBenchmarks(sink);
+        RunTitleBenchmarks(sink);
+    }
+    if (!everything && namedX2.empty())
+        return 0;
 
+    QStringList arguments = {QLatin1String(kPixelRatio2)};
+    for (const std::string& name : namedX2)
+        arguments << QString::fromStdString(name);
     QProcess again;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
     again.setProcessEnvironment(environment);
     again.setProcessChannelMode(QProcess::ForwardedChannels);
-    again.start(QCoreApplication::applicationFilePath(), {QLatin1String(kPixelRatio2)});
+    again.start(QCoreApplication::applicationFilePath(), arguments);
     if (!again.waitForFinished(-1) || again.exitStatus() != QProcess::NormalExit ||
         again.exitCode() != 0) {
         std::fprintf(stderr, "the run at pixel ratio 2 failed\n");
