@@ -2,6 +2,7 @@
 
 #include "common/DisplayFormats.h"
 #include "common/TypedNumber.h"
+#include "widgets/ModelText.h"
 #include "widgets/ScreenText.h"
 #include "widgets/TrackBar.h"
 
@@ -15,8 +16,7 @@ namespace
 // An end of the range as the slider's values are written, with the minus sign of print.
 QString End(double value, int decimals)
 {
-    const std::string text = FormatFixed(value, 15, decimals);
-    QString shown = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    QString shown = ModelText(FormatFixed(value, 15, decimals));
     if (shown.startsWith(QLatin1Char('-')))
         shown.replace(0, 1, QChar(0x2212));
     return shown;
