@@ -104,11 +104,15 @@ private:
     static QImage OnScreen(QWidget* widget)
     {
         QWidget* window = widget->window();
-        const QPoint at = widget->mapTo(window, QPoint(0, 0));
-        return window->screen()
-            ->grabWindow(window->winId(), at.x(), at.y(), widget->width(), widget->height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
+        const QImage whole = window->screen()->grabWindow(window->winId()).toImage();
+        const double ratio = window->devicePixelRatio();
+        // Qt's offscreen platform grabs a window at a pixel ratio above 1 at its size in
+        // logical pixels, so only a corner of it: there the widget's own drawing of its
+        // present state is the nearest thing to what it shows.
+        if (whole.size() != window->size() * ratio)
+            return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect part(widget->mapTo(window, QPoint(0, 0)) * ratio, widget->size() * ratio);
+        return whole.copy(part).convertToFormat(QImage::Format_RGB32);
     }
 
     // The share of a wave picture's pixels that are lit: the crests make most of them, the
