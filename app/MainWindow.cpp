@@ -1,13 +1,13 @@
 #include "app/MainWindow.h"
 
 #include "app/ScreenPlugins.h"
+#include "app/Screens.h"
 #include "app/ViewLinks.h"
 #include "common/DisplayFormats.h"
-#include "lorentz/LorentzScreen.h"
-#include "rotations/RotationsScreen.h"
-#include "toolkit/OpenDocument.h"
-#include "toolkit/ToolIcons.h"
+#include "screen/OpenDocument.h"
+#include "screen/SimulationFrame.h"
 #include "ui_MainWindow.h"
+#include "widgets/ToolIcons.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,13 +36,12 @@ const QLatin1String kDutchTheoryPath("/wp-content/uploads/2026/12/SRSpecialRelat
 const QLatin1String kEnglishTheoryPath("/wp-content/uploads/2026/12/SRSpecialRelativityEng.pdf");
 const QLatin1String kContactPath("/contact/");
 
-enum MenuRow {
-    kHeaderRow = 0,
-    kLorentzRow = 1,
-    kMomentumRow = 2,
-    kDopplerRow = 3,
-    kRotationsRow = 4
-};
+// A chapter's heading in olive green, a screen's row in crimson: the menu shows in red which
+// simulations open.
+const QColor kChapterColour(85, 107, 47);
+const QColor kScreenColour(220, 20, 60);
+// Rows are indented under their chapter's heading.
+const QLatin1String kScreenIndent("   ");
 
 QString InformationText()
 {
@@ -110,16 +109,6 @@ void FocusFirstControl(QWidget* container)
     }
 }
 
-SimulationFrame* CreateLorentzScreen(QWidget* owner)
-{
-    return new LorentzScreen(owner);
-}
-
-SimulationFrame* CreateRotationsScreen(QWidget* owner)
-{
-    return new RotationsScreen(owner);
-}
-
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::MainWindow>())
@@ -178,11 +167,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
     informationText->setPalette(memoPalette);
     informationText->setPlainText(InformationText());
 
-    for (int row = 0; row < menu->count(); ++row)
-        menu->item(row)->setSizeHint(QSize(0, kMenuRowHeight));
-    // The menu shows in red which simulations open; a screen reader user hears it.
-    for (int row = kHeaderRow + 1; row < menu->count(); ++row)
-        menu->item(row)->setData(Qt::AccessibleDescriptionRole, QStringLiteral("Available"));
+    buildMenu();
     menu->installEventFilter(this);
 
     // Window-wide: a text field with focus keeps Ctrl+V for its own text.
@@ -197,6 +182,39 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::buildMenu()
+{
+    QString chapter;
+    for (const ScreenEntry& entry : Screens()) {
+        if (entry.chapter != chapter) {
+            chapter = entry.chapter;
+            auto* heading = new QListWidgetItem(menu);
+            heading->setText(chapter);
+            heading->setTextAlignment(Qt::AlignCenter);
+            QFont font;
+            font.setBold(true);
+            font.setUnderline(true);
+            heading->setFont(font);
+            heading->setForeground(QBrush(kChapterColour));
+            heading->setFlags(Qt::ItemIsEnabled);
+            heading->setSizeHint(QSize(0, kMenuRowHeight));
+            menuRows_.push_back(nullptr);
+        }
+        auto* row = new QListWidgetItem(menu);
+        row->setText(kScreenIndent + entry.menuText);
+        if (entry.emphasised) {
+            QFont font;
+            font.setBold(true);
+            row->setFont(font);
+        }
+        row->setForeground(QBrush(kScreenColour));
+        row->setSizeHint(QSize(0, kMenuRowHeight));
+        // The red is the menu's sign that a simulation opens; a screen reader user hears it.
+        row->setData(Qt::AccessibleDescriptionRole, QStringLiteral("Available"));
+        menuRows_.push_back(&entry);
+    }
+}
 
 void MainWindow::takeStartSize()
 {
@@ -236,22 +254,9 @@ void MainWindow::openMenuEntry(QListWidgetItem* item)
 {
     if (!menu->isEnabled() || !item)
         return;
-    switch (menu->row(item)) {
-    case kLorentzRow:
-        openLorentzScreen();
-        break;
-    case kMomentumRow:
-        openMomentumScreen();
-        break;
-    case kDopplerRow:
-        openDopplerScreen();
-        break;
-    case kRotationsRow:
-        openRotationsScreen();
-        break;
-    default:
-        break;
-    }
+    const int row = menu->row(item);
+    if (row >= 0 && row < static_cast<int>(menuRows_.size()) && menuRows_[row])
+        openSimulation(*menuRows_[row]);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
@@ -270,12 +275,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void MainWindow::openSimulation(const QString& title, SimulationFrame* (*create)(QWidget* owner))
+void MainWindow::openSimulation(const ScreenEntry& entry)
 {
-    SimulationFrame* frame = create(this);
+    SimulationFrame* frame = entry.create(this);
     if (!frame)
         return; // the home screen stays as it was; the user has been told why
-    titleText->setText(title);
+    titleText->setText(WindowTitle(entry));
     backButton->setEnabled(true);
     informationButton->setVisible(false);
     home->setVisible(false);
@@ -286,32 +291,11 @@ void MainWindow::openSimulation(const QString& title, SimulationFrame* (*create)
     host->setVisible(true);
 }
 
-void MainWindow::openLorentzScreen()
+void MainWindow::openScreen(const QString& key)
 {
-    openSimulation(QStringLiteral("Veltrano - Special Relativity - Lorentztransformations in the "
-                                  "Minkowski spacetime"),
-                   CreateLorentzScreen);
-}
-
-void MainWindow::openMomentumScreen()
-{
-    openSimulation(
-        QStringLiteral("Veltrano - Special Relativity - Relativistic Momentum and Energy"),
-        CreateMomentumFrame);
-}
-
-void MainWindow::openDopplerScreen()
-{
-    openSimulation(
-        QStringLiteral("Veltrano - Special Relativity - Classic and Relativistic Doppler effects"),
-        CreateDopplerFrame);
-}
-
-void MainWindow::openRotationsScreen()
-{
-    openSimulation(QStringLiteral("Veltrano - Special Relativity - Lorentz transformations as "
-                                  "hyperbolic rotations"),
-                   CreateRotationsScreen);
+    for (const ScreenEntry& entry : Screens())
+        if (entry.key == key)
+            openSimulation(entry);
 }
 
 void MainWindow::goHome()
@@ -386,27 +370,16 @@ QString MainWindow::currentLink() const
     return QString::fromStdString(viewlink::WriteLink(viewlink::HomeView{}));
 }
 
-bool MainWindow::openScreen(viewlink::Screen screen)
+bool MainWindow::openScreenOf(viewlink::Screen screen)
 {
     if (shownScreen() == screen)
         return true;
     goHome();
-    switch (screen) {
-    case viewlink::Screen::Home:
+    if (screen == viewlink::Screen::Home)
         return true;
-    case viewlink::Screen::Lorentz:
-        openLorentzScreen();
-        break;
-    case viewlink::Screen::Momentum:
-        openMomentumScreen();
-        break;
-    case viewlink::Screen::Doppler:
-        openDopplerScreen();
-        break;
-    case viewlink::Screen::Rotations:
-        openRotationsScreen();
-        break;
-    }
+    // A link names a screen by its registry key.
+    const std::string_view key = viewlink::ScreenName(screen);
+    openScreen(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
     // A screen whose plugin could not be loaded has said why; home stays.
     return currentSimulation_ != nullptr;
 }
@@ -422,7 +395,7 @@ bool MainWindow::openLink(const QString& link)
     if (!informationPanel->isHidden())
         closeInformation();
     const viewlink::Screen screen = viewlink::ScreenOf(*reading.view);
-    if (!openScreen(screen))
+    if (!openScreenOf(screen))
         return false;
     if (screen == viewlink::Screen::Home)
         return true;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class HomeBackdrop;
 class QAction;
@@ -15,6 +16,7 @@ class QPlainTextEdit;
 class QToolButton;
 class SimulationFrame;
 class TitleViewport;
+struct ScreenEntry;
 
 namespace viewlink
 {
@@ -28,7 +30,7 @@ class MainWindow;
 
 // The one main window: a toolbar, and below it either the home screen (title, menu,
 // explanation) or the host panel showing one simulation screen, with the information
-// panel on top of both.
+// panel on top of both. The menu lists the screens of the registry (see Screens()).
 class MainWindow : public QWidget
 {
     Q_OBJECT
@@ -48,10 +50,8 @@ public:
     QString currentLink() const;
 
 public Q_SLOTS:
-    void openLorentzScreen();
-    void openMomentumScreen();
-    void openDopplerScreen();
-    void openRotationsScreen();
+    // Opens the screen the registry names `key` ("lorentz"), as its menu row does.
+    void openScreen(const QString& key);
     // Closes the open screen, if any, and shows the home screen.
     void goHome();
     // Shows the information panel over the home screen; nothing while a screen is open.
@@ -77,13 +77,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void openSimulation(const QString& title, SimulationFrame* (*create)(QWidget* owner));
+    void buildMenu();
+    void openSimulation(const ScreenEntry& entry);
     void takeStartSize();
     void alignPanels();
     void placeHomeContents();
     void showMenuEntries(bool shown);
     std::optional<viewlink::Screen> shownScreen() const;
-    bool openScreen(viewlink::Screen screen);
+    bool openScreenOf(viewlink::Screen screen);
     void showLinkRefusal(const QString& problem);
     void whenFree(std::function<void()> step);
     void comeForward();
@@ -91,6 +92,8 @@ private:
     std::unique_ptr<Ui::MainWindow> ui;
     // Owns nothing: the host panel owns the frame; this only lets Back find it.
     SimulationFrame* currentSimulation_ = nullptr;
+    // The screen of each menu row, none for a chapter's heading.
+    std::vector<const ScreenEntry*> menuRows_;
 
     // The widgets by role, bound to the layout's named widgets right after setupUi.
     QFrame* toolBar = nullptr;

@@ -1,6 +1,6 @@
 #include "app/ScreenPlugins.h"
 
-#include "toolkit/ScreenFactory.h"
+#include "screen/ScreenFactory.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -36,11 +36,7 @@ SimulationFrame* Create(const QString& directory, const char* file, QWidget* own
     return factory->CreateScreen(owner);
 }
 
-} // namespace ScreenPlugins
-
-namespace
-{
-SimulationFrame* CreateFrameOrTell(const char* file, const QString& simulation, QWidget* owner)
+SimulationFrame* CreateOrTell(const char* file, const QString& simulation, QWidget* owner)
 {
     QString failure;
     SimulationFrame* frame =
@@ -51,16 +47,5 @@ SimulationFrame* CreateFrameOrTell(const char* file, const QString& simulation, 
                                   QStringLiteral(" simulation could not be loaded.\n\n") + failure);
     return frame;
 }
-} // namespace
 
-SimulationFrame* CreateMomentumFrame(QWidget* owner)
-{
-    return CreateFrameOrTell(ScreenPlugins::kMomentumScreen, QStringLiteral("momentum and energy"),
-                             owner);
-}
-
-SimulationFrame* CreateDopplerFrame(QWidget* owner)
-{
-    return CreateFrameOrTell(ScreenPlugins::kDopplerScreen, QStringLiteral("Doppler effects"),
-                             owner);
-}
+} // namespace ScreenPlugins

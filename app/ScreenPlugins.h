@@ -21,10 +21,8 @@ QString Directory();
 // failure returns null and says why in `failure`. A plugin, once loaded, stays loaded.
 SimulationFrame* Create(const QString& directory, const char* file, QWidget* owner,
                         QString* failure);
+// The screen of the plugin `file` in the program's plugin directory; when it cannot be
+// loaded, tells the user why the `simulation` cannot open and returns null (the home screen
+// then stays as it was).
+SimulationFrame* CreateOrTell(const char* file, const QString& simulation, QWidget* owner);
 } // namespace ScreenPlugins
-
-// The momentum screen from its plugin; when it cannot be loaded, tells the user why and
-// returns null (the home screen then stays as it was).
-SimulationFrame* CreateMomentumFrame(QWidget* owner);
-// The Doppler effects screen from its plugin, in the same way.
-SimulationFrame* CreateDopplerFrame(QWidget* owner);

@@ -4,8 +4,8 @@
 #include "app/ScreenPlugins.h"
 #include "bench/Timing.h"
 #include "bench/ZoomedScreen.h"
-#include "toolkit/SimulationFrame.h"
-#include "toolkit/TrackBar.h"
+#include "screen/SimulationFrame.h"
+#include "widgets/TrackBar.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -65,8 +65,7 @@ void MeasureSteps(FigureSink& sink)
         // crests as the user sees it.
         const auto speedStep = [speed](int i) { speed->setValue((i % 99) / 100.0); };
         MedianMilliseconds(5, speedStep, renderAll);
-        sink.Report("doppler_speed_step_ms", MedianMilliseconds(201, speedStep, renderAll),
-                    "ms");
+        sink.Report("doppler_speed_step_ms", MedianMilliseconds(201, speedStep, renderAll), "ms");
         speed->setValue(0.5);
     }
 
@@ -93,7 +92,7 @@ void MeasureSteps(FigureSink& sink)
 // The angle steps with the main window shown at 80 %, drawn whole after each step.
 void MeasureZoomedSteps(FigureSink& sink)
 {
-    ZoomedScreen zoomed(0.8, &MainWindow::openDopplerScreen);
+    ZoomedScreen zoomed(0.8, QStringLiteral("doppler"));
     SimulationFrame* screen = zoomed.window().currentSimulation();
     QWidget* picture = screen->findChild<QWidget*>(QStringLiteral("wavePicture"));
     screen->findChild<QAbstractButton*>(QStringLiteral("playButton"))->click();
@@ -111,7 +110,7 @@ void MeasureCpuShare(FigureSink& sink)
     MainWindow form;
     form.show();
     (void)QTest::qWaitForWindowExposed(&form);
-    form.openDopplerScreen();
+    form.openScreen(QStringLiteral("doppler"));
     // Let the first frames and the chart's layout settle.
     QTest::qWait(1000);
     std::vector<double> shares;

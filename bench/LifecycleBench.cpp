@@ -28,17 +28,17 @@ double ResidentMegabytes()
 void OpenAndLeaveEach(MainWindow& form, int cycles)
 {
     for (int cycle = 0; cycle < cycles; ++cycle) {
-        form.openLorentzScreen();
+        form.openScreen(QStringLiteral("lorentz"));
         QCoreApplication::processEvents();
         form.goHome();
-        form.openMomentumScreen();
+        form.openScreen(QStringLiteral("momentum"));
         QCoreApplication::processEvents();
         form.goHome();
         // The Doppler screen plays its picture a frame or two before it is left.
-        form.openDopplerScreen();
+        form.openScreen(QStringLiteral("doppler"));
         QTest::qWait(40);
         form.goHome();
-        form.openRotationsScreen();
+        form.openScreen(QStringLiteral("rotations"));
         QCoreApplication::processEvents();
         form.goHome();
         // Deferred deletions and repaints settle as they would between user actions.

@@ -3,8 +3,8 @@
 #include "app/MainWindow.h"
 #include "bench/Timing.h"
 #include "bench/ZoomedScreen.h"
-#include "toolkit/SelectionPoint.h"
-#include "toolkit/TrackBar.h"
+#include "widgets/SelectionPoint.h"
+#include "widgets/TrackBar.h"
 
 #include <QApplication>
 #include <QImage>
@@ -22,7 +22,7 @@ void RunLorentzBenchmarks(FigureSink& sink)
     MainWindow window;
     window.resize(1280, 800);
     window.show();
-    window.openLorentzScreen();
+    window.openScreen(QStringLiteral("lorentz"));
     QApplication::processEvents();
     // At the window's pixel ratio, as the screen shows it.
     QImage image(window.size() * window.devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
@@ -51,7 +51,7 @@ void RunLorentzBenchmarks(FigureSink& sink)
     if (sink.Wants("lorentz_slider_step_ms_z80")) {
         // The same sweep with the window shown at 80 %, drawn whole through the scaled
         // painter after each step.
-        ZoomedScreen zoomed(0.8, &MainWindow::openLorentzScreen);
+        ZoomedScreen zoomed(0.8, QStringLiteral("lorentz"));
         auto* zoomedVelocity = zoomed.window().findChild<TrackBar*>(QStringLiteral("TrackBar3"));
         const auto zoomedSlide = [zoomedVelocity](int i) {
             zoomedVelocity->setValue(-0.99 + (i % 199) / 100.0);

@@ -1,11 +1,11 @@
 #include "bench/MomentumBench.h"
 
-#include "app/ScreenPlugins.h"
 #include "app/MainWindow.h"
+#include "app/ScreenPlugins.h"
 #include "bench/Timing.h"
 #include "bench/ZoomedScreen.h"
-#include "toolkit/SimulationFrame.h"
-#include "toolkit/TrackBar.h"
+#include "screen/SimulationFrame.h"
+#include "widgets/TrackBar.h"
 
 #include <QApplication>
 #include <QChart>
@@ -73,7 +73,7 @@ void RunMomentumBenchmarks(FigureSink& sink)
 
     if (sink.Wants("momentum_slider_step_ms_z80")) {
         // The same sweep in the main window shown at 80 %, drawn whole after each step.
-        ZoomedScreen zoomed(0.8, &MainWindow::openMomentumScreen);
+        ZoomedScreen zoomed(0.8, QStringLiteral("momentum"));
         auto* zoomedSpeed = zoomed.window().findChild<TrackBar*>(QStringLiteral("TrackBar3"));
         const auto zoomedStep = [zoomedSpeed](int i) { zoomedSpeed->setValue((i % 100) / 100.0); };
         const auto render = [&zoomed] { zoomed.Render(); };

@@ -2,8 +2,8 @@
 
 #include "app/MainWindow.h"
 #include "bench/Timing.h"
-#include "toolkit/SelectionPoint.h"
-#include "toolkit/TrackBar.h"
+#include "widgets/SelectionPoint.h"
+#include "widgets/TrackBar.h"
 
 #include <QApplication>
 #include <QImage>
@@ -20,7 +20,7 @@ void RunRotationsBenchmarks(FigureSink& sink)
     MainWindow window;
     window.resize(1280, 800);
     window.show();
-    window.openRotationsScreen();
+    window.openScreen(QStringLiteral("rotations"));
     QApplication::processEvents();
     // At the window's pixel ratio, as the screen shows it.
     QImage image(window.size() * window.devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);

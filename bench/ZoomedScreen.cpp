@@ -14,15 +14,15 @@ MainWindow* DesignSizedWindow()
 }
 } // namespace
 
-ZoomedScreen::ZoomedScreen(double zoom, void (MainWindow::*open)())
+ZoomedScreen::ZoomedScreen(double zoom, const QString& screen)
     : window_(DesignSizedWindow()), zoomed_(window_, zoom)
 {
     zoomed_.show();
-    (window_->*open)();
+    window_->openScreen(screen);
     for (int i = 0; i < 10; ++i)
         QApplication::processEvents();
-    image_ = QImage(zoomed_.size() * zoomed_.devicePixelRatio(),
-                    QImage::Format_ARGB32_Premultiplied);
+    image_ =
+        QImage(zoomed_.size() * zoomed_.devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
     image_.setDevicePixelRatio(zoomed_.devicePixelRatio());
     Render();
 }

@@ -3,6 +3,7 @@
 #include "app/ZoomedWindow.h"
 
 #include <QImage>
+#include <QString>
 
 class MainWindow;
 
@@ -13,7 +14,8 @@ class MainWindow;
 class ZoomedScreen
 {
 public:
-    ZoomedScreen(double zoom, void (MainWindow::*open)());
+    // `screen` is the key of the screen in the window's registry ("lorentz").
+    ZoomedScreen(double zoom, const QString& screen);
 
     MainWindow& window() const { return *window_; }
     // Lays out what the last step changed, then draws the whole zoomed window into an image

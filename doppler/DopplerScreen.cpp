@@ -1,22 +1,22 @@
 #include "doppler/DopplerScreen.h"
 
+#include "access/Accessibility.h"
+#include "charts/ChartAxes.h"
+#include "charts/ChartBackgroundCache.h"
+#include "charts/ChartCurve.h"
+#include "charts/ChartGrid.h"
+#include "charts/ChartLook.h"
+#include "charts/ChartReadout.h"
 #include "common/DisplayFormats.h"
 #include "common/ViewLink.h"
 #include "doppler/ColourSwatch.h"
 #include "doppler/DopplerLink.h"
 #include "doppler/WavePicture.h"
-#include "toolkit/Accessibility.h"
-#include "toolkit/ChartAxes.h"
-#include "toolkit/ChartBackgroundCache.h"
-#include "toolkit/ChartCurve.h"
-#include "toolkit/ChartGrid.h"
-#include "toolkit/ChartReadout.h"
-#include "toolkit/CursorService.h"
-#include "toolkit/FigureActions.h"
-#include "toolkit/OpenDocument.h"
-#include "toolkit/ToolIcons.h"
-#include "toolkit/TypedSliderValue.h"
+#include "figures/FigureActions.h"
 #include "ui_DopplerScreen.h"
+#include "widgets/ModelText.h"
+#include "widgets/ScreenText.h"
+#include "widgets/TypedSliderValue.h"
 
 #include <QCategoryAxis>
 #include <QChart>
@@ -39,13 +39,7 @@ const QLatin1String
 const QColor kCrimson = QColor::fromRgba(0xFFDC143C);
 const QColor kDarkOliveGreen = QColor::fromRgba(0xFF556B2F);
 const QColor kDarkViolet = QColor::fromRgba(0xFF9400D3);
-// A frame barely set off from the white chart.
-const QColor kChartBorder = QColor::fromRgba(0x09FFFFFF);
 
-// Distance of the explanation button from the frame's right edge, and how far it sits above
-// the frame, in the window's toolbar strip, where the other screens have theirs.
-constexpr int kExplanationRightGap = 5;
-constexpr int kExplanationTop = -45;
 // The picture panel: the play button's row above the picture, the caption under the chart,
 // and the share of the rest the picture takes.
 constexpr int kPictureTop = 38;
@@ -58,41 +52,16 @@ constexpr int kSmallestPicture = 200;
 constexpr double kRatioAxisMinimum = 0.01;
 constexpr double kRatioAxisMaximum = 100.0;
 
-QString Text(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
 QColor ColourOf(const Rgb8& rgb)
 {
     return QColor::fromRgb(rgb.r, rgb.g, rgb.b);
 }
 
-QFont PixelFont(const QFont& base, double pixels)
-{
-    QFont font = base;
-    font.setPixelSize(qRound(pixels));
-    return font;
-}
-
-QList<QPointF> ToPoints(const std::vector<CurvePoint>& curve)
-{
-    QList<QPointF> points;
-    points.reserve(static_cast<qsizetype>(curve.size()));
-    for (const CurvePoint& point : curve)
-        points.append(QPointF(point.x, point.y));
-    return points;
-}
-
 QLineSeries* AddSeries(QChart* chart, const char* objectName, const QString& legend,
                        const QColor& colour, Qt::PenStyle style)
 {
-    auto* series = new QLineSeries;
-    series->setObjectName(QLatin1String(objectName));
-    series->setName(legend);
-    chart->addSeries(series);
-    // After adding: the chart's theme styles a series when it joins, and the classic curves
-    // keep the theme's colours.
+    QLineSeries* series = ChartCurve::AddSeries(chart, objectName, legend);
+    // The classic curves keep the theme's colours.
     QPen pen = series->pen();
     if (colour.isValid())
         pen.setColor(colour);
@@ -105,7 +74,7 @@ QLineSeries* AddSeries(QChart* chart, const char* objectName, const QString& leg
 // What a swatch writes on grey light: the band's name, which the band readout says too.
 QString Caption(const Rgb8& colour, const std::string& band)
 {
-    return colour == kInvisibleGrey ? Text(band) : QString();
+    return colour == kInvisibleGrey ? ModelText(band) : QString();
 }
 } // namespace
 
@@ -127,7 +96,6 @@ DopplerScreen::DopplerScreen(QWidget* owner)
     chart.view = ui->dopplerChart;
     chartCaption = ui->chartCaption;
     toolBar = ui->toolBar;
-    informationButton = ui->SpeedButton1;
     controlColumn = ui->controlColumn;
     picturePanel = ui->picturePanel;
     readouts = {
@@ -155,7 +123,6 @@ DopplerScreen::DopplerScreen(QWidget* owner)
     connect(transverseButton, &QToolButton::clicked, this, [this] { lookFrom(90.0); });
     connect(recedingButton, &QToolButton::clicked, this, [this] { lookFrom(180.0); });
     connect(playButton, &QToolButton::toggled, this, &DopplerScreen::togglePlaying);
-    connect(informationButton, &QToolButton::clicked, this, &DopplerScreen::showExplanation);
     // Each slider's readout takes a typed value, and follows its slider in the Tab order.
     new TypedSliderValue(ui->sourceWavelengthText, wavelengthSlider,
                          {QStringLiteral("λ₀ = "), QStringLiteral("nm"),
@@ -169,28 +136,18 @@ DopplerScreen::DopplerScreen(QWidget* owner)
                           QStringLiteral("angles"), QStringLiteral("°")});
 
     // The house look: small text, dark olive green also in the read-only fields, the speed
-    // in crimson.
-    QFont text = font();
-    text.setPixelSize(10);
-    setFont(text);
-    QPalette look = palette();
-    for (const QPalette::ColorGroup group :
-         {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        for (const QPalette::ColorRole role :
-             {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            look.setColor(group, role, kDarkOliveGreen);
-    setPalette(look);
-    QPalette speed = ui->speedText->palette();
-    for (const QPalette::ColorGroup group :
-         {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        speed.setColor(group, QPalette::Text, kCrimson);
-    ui->speedText->setPalette(speed);
-    QPalette toolBarPalette = toolBar->palette();
-    toolBarPalette.setColor(QPalette::Window, toolBarPalette.color(QPalette::Button));
-    toolBar->setPalette(toolBarPalette);
-    informationButton->setIcon(MakeToolIcon(ToolIcon::Information));
-    informationButton->setIconSize(QSize(28, 28));
-    wavePicture->setFont(PixelFont(text, 11));
+    // in crimson. The explanation button stands in the window's toolbar strip, where the
+    // other screens have theirs; Tab reaches it last, after the chart.
+    Chrome chrome;
+    chrome.toolBar = toolBar;
+    chrome.explanationButton = ui->SpeedButton1;
+    chrome.explanationPath = kExplanationPath;
+    chrome.beforeExplanation = chart.view;
+    chrome.textPixelSize = 10;
+    chrome.textColour = kDarkOliveGreen;
+    setUpChrome(chrome);
+    SetTextColour(ui->speedText, kCrimson);
+    wavePicture->setFont(PixelFont(font(), 11));
 
     buildChart();
     FigureActions::Attach(
@@ -201,7 +158,7 @@ DopplerScreen::DopplerScreen(QWidget* owner)
         QStringLiteral("doppler-chart"), [this] {
             return chart.view->accessibleName() + QStringLiteral(". ") +
                    chart.view->accessibleDescription() + QStringLiteral(". Selected speed: ") +
-                   Text(Readouts(state_).speedText) + QLatin1Char('.');
+                   ModelText(Readouts(state_).speedText) + QLatin1Char('.');
         });
 
     state_ =
@@ -211,10 +168,6 @@ DopplerScreen::DopplerScreen(QWidget* owner)
     markSpeed();
     wavePicture->ShowState(&state_);
     wavePicture->setPlaying(playButton->isChecked());
-
-    cursorService_ = PlatformCursorService();
-    if (cursorService_)
-        setCursor(cursorService_->GetCursor());
 }
 
 DopplerScreen::~DopplerScreen() = default;
@@ -226,7 +179,7 @@ QWidget* DopplerScreen::MainFigure() const
 
 QString DopplerScreen::link() const
 {
-    return Text(WriteLink(ViewOf(state_, playButton->isChecked())));
+    return ModelText(WriteLink(ViewOf(state_, playButton->isChecked())));
 }
 
 bool DopplerScreen::showLink(const std::vector<viewlink::Parameter>& parameters)
@@ -252,11 +205,7 @@ void DopplerScreen::buildChart()
     // description; its drawing area stays out of the chain.
     chart.view->setFocusPolicy(Qt::TabFocus);
     QChart* c = chart.view->chart();
-    c->setBackgroundBrush(Qt::white);
-    c->setBackgroundPen(QPen(kChartBorder));
-    c->setBackgroundRoundness(2);
-    c->setTitleBrush(kCrimson);
-    c->setTitleFont(PixelFont(c->titleFont(), 14));
+    ApplyChartLook(c);
     c->legend()->setAlignment(Qt::AlignBottom);
     c->legend()->setLabelColor(kDarkOliveGreen);
     c->legend()->setFont(PixelFont(c->legend()->font(), 11));
@@ -327,16 +276,17 @@ void DopplerScreen::attachReadout()
             const long double value =
                 factor(MakeDopplerState(state_.wavelength, beta, state_.angle));
             return ChartReadout::Reading{static_cast<double>(value),
-                                         Text(FrequencyRatioText(value))};
+                                         ModelText(FrequencyRatioText(value))};
         };
     };
     chart.readout->SetCurves({{chart.relativistic, ratio(&DopplerFactor)},
                               {chart.classicSource, ratio(&ClassicSourceFactor)},
                               {chart.classicObserver, ratio(&ClassicObserverFactor)}});
     chart.readout->SetAbscissaText([this](double beta) {
-        return Text(Readouts(MakeDopplerState(state_.wavelength, beta, state_.angle)).speedText);
+        return ModelText(
+            Readouts(MakeDopplerState(state_.wavelength, beta, state_.angle)).speedText);
     });
-    chart.readout->SetHeightText([](double ratio) { return Text(FrequencyRatioText(ratio)); });
+    chart.readout->SetHeightText([](double ratio) { return ModelText(FrequencyRatioText(ratio)); });
 }
 
 void DopplerScreen::showReadouts()
@@ -346,7 +296,7 @@ void DopplerScreen::showReadouts()
     // outlives a change of another slider (a click on the chart sets the speed).
     for (const Readout& readout : readouts)
         if (texts.*readout.text != shownTexts_.*readout.text)
-            readout.edit->setText(Text(texts.*readout.text));
+            readout.edit->setText(ModelText(texts.*readout.text));
     shownTexts_ = texts;
     const Rgb8 source = SourceColour(state_);
     const Rgb8 observed = ObservedColour(state_);
@@ -354,7 +304,7 @@ void DopplerScreen::showReadouts()
     // has a colour and its swatch needs no words.
     sourceColourSwatch->Show(ColourOf(source), QString());
     observedColourSwatch->Show(ColourOf(observed), Caption(observed, texts.bandText));
-    wavePicture->setAccessibleDescription(Text(WavePictureDescription(state_)));
+    wavePicture->setAccessibleDescription(ModelText(WavePictureDescription(state_)));
 }
 
 void DopplerScreen::drawCurves()
@@ -364,12 +314,9 @@ void DopplerScreen::drawCurves()
          {std::pair{chart.relativistic, &curves.relativistic},
           std::pair{chart.classicSource, &curves.classicSource},
           std::pair{chart.classicObserver, &curves.classicObserver}}) {
-        if (ChartCurve* curve = ChartCurve::Of(series))
-            curve->Replace(ToPoints(*points));
-        else
-            series->replace(ToPoints(*points));
+        ChartCurve::Refill(series, ChartCurve::PointsOf(*points));
     }
-    const QString title = Text(ChartTitle(state_));
+    const QString title = ModelText(ChartTitle(state_));
     chart.view->chart()->setTitle(title);
     chart.view->setAccessibleName(title);
     if (chart.readout)
@@ -418,27 +365,8 @@ void DopplerScreen::togglePlaying(bool playing)
     wavePicture->setPlaying(playing);
 }
 
-bool DopplerScreen::event(QEvent* event)
-{
-    const bool handled = SimulationFrame::event(event);
-    // The explanation button is reached through its stand-in on the window, made when the
-    // frame first shows there; Tab reaches it last, after the chart.
-    if (event->type() == QEvent::Show)
-        if (QToolButton* standIn = StandInFor(informationButton))
-            setTabOrder(chart.view, standIn);
-    return handled;
-}
-
-void DopplerScreen::showExplanation()
-{
-    OpenDocument(WebsiteAddress() + kExplanationPath);
-}
-
 void DopplerScreen::layOut()
 {
-    toolBar->setGeometry(0, height() - toolBar->height(), width(), toolBar->height());
-    informationButton->move(width() - kExplanationRightGap - informationButton->width(),
-                            kExplanationTop);
     const int below = toolBar->y();
     controlColumn->setGeometry(0, 0, controlColumn->width(), below);
     picturePanel->setGeometry(controlColumn->width(), 0, width() - controlColumn->width(), below);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "doppler/DopplerModel.h"
-#include "toolkit/SimulationFrame.h"
+#include "screen/SimulationFrame.h"
 
 #include <memory>
 #include <string>
@@ -9,7 +9,6 @@
 
 class ChartReadout;
 class ColourSwatch;
-class CursorService;
 class QCategoryAxis;
 class QChartView;
 class QLabel;
@@ -52,11 +51,7 @@ private Q_SLOTS:
     void changeAngle();
     void lookFrom(double angle);
     void togglePlaying(bool playing);
-    void showExplanation();
     void layOut();
-
-protected:
-    bool event(QEvent* event) override;
 
 private:
     // The chart and what draws its curves.
@@ -87,9 +82,6 @@ private:
 
     std::unique_ptr<Ui::DopplerScreen> ui;
     doppler::DopplerState state_;
-    // The cursor in force when the screen started, adopted so a busy or custom cursor the
-    // application has set is not reset.
-    std::shared_ptr<CursorService> cursorService_;
 
     // The widgets by role, bound to the layout's named widgets right after setupUi.
     TrackBar* wavelengthSlider = nullptr;
@@ -104,7 +96,6 @@ private:
     WavePicture* wavePicture = nullptr;
     QLabel* chartCaption = nullptr;
     QWidget* toolBar = nullptr;
-    QToolButton* informationButton = nullptr;
     QWidget* controlColumn = nullptr;
     QWidget* picturePanel = nullptr;
     RatioChart chart;

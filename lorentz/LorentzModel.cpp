@@ -107,8 +107,7 @@ PixelPoint MovingFramePointToPixel(const LorentzState& state, long double xPrime
     const TransformMatrix& inverse = state.backward;
     const float x = static_cast<float>(inverse[0][0] * xPrime + inverse[1][0] * ctPrime);
     const float ct = static_cast<float>(inverse[0][1] * xPrime + inverse[1][1] * ctPrime);
-    return {static_cast<float>(Extended(origin.X) + Extended(x) * frequency),
-            static_cast<float>(Extended(origin.Y) - Extended(ct) * frequency)};
+    return spacetime::WorldToPixel(ct, x, origin, frequency);
 }
 
 MovingFrame MovingFrameOf(const LorentzState& state)

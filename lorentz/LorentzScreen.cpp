@@ -1,24 +1,19 @@
 #include "lorentz/LorentzScreen.h"
 
+#include "access/Announce.h"
 #include "common/DisplayFormats.h"
 #include "common/ViewLink.h"
+#include "diagram/DiagramAidsPainter.h"
+#include "diagram/MinkowskiDiagram.h"
+#include "diagram/PlotPixels.h"
 #include "lorentz/LorentzLink.h"
 #include "lorentz/LorentzModel.h"
-#include "toolkit/Accessibility.h"
-#include "toolkit/CursorService.h"
-#include "toolkit/DiagramAidsPainter.h"
-#include "toolkit/FigureActions.h"
-#include "toolkit/OpenDocument.h"
-#include "toolkit/RestFrameLabels.h"
-#include "toolkit/ScreenText.h"
-#include "toolkit/ToolIcons.h"
-#include "toolkit/TypedCoordinate.h"
-#include "toolkit/TypedSliderValue.h"
 #include "ui_LorentzScreen.h"
+#include "widgets/ModelText.h"
+#include "widgets/ScreenText.h"
+#include "widgets/TypedSliderValue.h"
 
-#include <QApplication>
 #include <QPainter>
-#include <cmath>
 
 namespace
 {
@@ -31,44 +26,18 @@ const QLatin1String kExplanationPath(
 
 constexpr QRgb kNavy = 0xFF000080;
 constexpr QRgb kCrimson = 0xFFDC143C;
-constexpr QRgb kBisque = 0xFFFFE4C4;
-
-// The column keeps the plot square and 8 px clear of the column's top and bottom.
-constexpr int kPlotMargin = 8;
 
 // The screen's text size where no other size is asked for.
 constexpr int kTextPixelSize = 11;
 
-QString Text(const std::string& text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString Fixed(Extended value)
 {
-    return Text(FormatFixed(value, 5, 2));
+    return ModelText(FormatFixed(value, 5, 2));
 }
 
 QString VelocityText(double beta)
 {
-    return QStringLiteral(" v = ") + Text(FormatFixed(beta, 3, 2)) + QStringLiteral(" c");
-}
-
-PixelPoint ToPixel(const QPointF& point)
-{
-    return {static_cast<float>(point.x()), static_cast<float>(point.y())};
-}
-
-QPointF ToPointF(PixelPoint point)
-{
-    return {point.X, point.Y};
-}
-
-// Diagram positions are single-precision pixels: each is computed in extended precision
-// and rounded once, when it is stored.
-QPointF SinglePoint(Extended x, Extended y)
-{
-    return {static_cast<float>(x), static_cast<float>(y)};
+    return QStringLiteral(" v = ") + ModelText(FormatFixed(beta, 3, 2)) + QStringLiteral(" c");
 }
 
 } // namespace
@@ -95,80 +64,51 @@ LorentzScreen::LorentzScreen(QWidget* owner)
     matricesPanel = ui->GroupBox3;
     toolBar = ui->ToolBar4;
     matricesButton = ui->SpeedButton5;
-    informationButton = ui->SpeedButton1;
     movingGridButton = ui->showMovingGridButton;
     hyperbolaeButton = ui->showHyperbolaeButton;
     simultaneityButton = ui->showSimultaneityButton;
     lightConesButton = ui->showLightConesButton;
     controlColumn = ui->Panel4;
-    plotHolder = ui->Panel1;
-    plot = ui->PlotGrid1;
-    originMarker = ui->SelectionPointOx;
     markerP = ui->SP1;
     markerQ = ui->SP3;
     xPrimeLineTops = {ui->SPX1Eq0, ui->SPX1Eq1, ui->SPX1Eq2};
     ctPrimeLineEnds = {ui->SPT1Eq0, ui->SPT1Eq1, ui->SPT1Eq2};
-    lightLines = {ui->Line3, ui->Line4};
+    diagram = std::make_unique<MinkowskiDiagram>(MinkowskiDiagram::Parts{
+        this, ui->Panel1, ui->PlotGrid1, ui->SelectionPointOx, {ui->Line3, ui->Line4}});
 
     connect(this, &SimulationFrame::resized, this, &LorentzScreen::layOut);
     connect(velocitySlider, &TrackBar::tracking, this, &LorentzScreen::changeVelocity);
     connect(matricesButton, &QToolButton::clicked, this, &LorentzScreen::toggleMatrices);
-    connect(informationButton, &QToolButton::clicked, this, &LorentzScreen::showExplanation);
-    connect(plot, &PlotGrid::paint, this, &LorentzScreen::drawMovingFrameLines);
-    connect(plot, &PlotGrid::paintBeneath, this, &LorentzScreen::drawAids);
-    for (QToolButton* aid :
-         {movingGridButton, hyperbolaeButton, simultaneityButton, lightConesButton})
-        connect(aid, &QToolButton::toggled, this, &LorentzScreen::showChosenAids);
-    for (StringGrid* grid : {forwardSymbols, backwardSymbols, forwardMatrix, backwardMatrix})
-        connect(grid, &StringGrid::drawColumnCell, this, &LorentzScreen::drawMatrixCell);
-    markerP->setPlacement(
-        [this](const QPointF& proposed) { return placeEvent(EventName::P, proposed); });
-    markerQ->setPlacement(
-        [this](const QPointF& proposed) { return placeEvent(EventName::Q, proposed); });
-    markerP->setDescriber([this] { return eventInWords(EventName::P); });
-    markerQ->setDescriber([this] { return eventInWords(EventName::Q); });
-    plot->setDescriber([this] { return diagramInWords(); });
-    FigureActions::Attach(plot,
-                          QStringLiteral("Lorentz transformations in the Minkowski spacetime"),
-                          QStringLiteral("lorentz-diagram"), [this] { return diagramInWords(); });
+    connect(diagram->plot(), &PlotGrid::paint, this, &LorentzScreen::drawMovingFrameLines);
+    connect(diagram.get(), &MinkowskiDiagram::aidsChosen, this, &LorentzScreen::showAids);
+    diagram->offerAids({movingGridButton, hyperbolaeButton, simultaneityButton, lightConesButton},
+                       &state_.overlay);
+    diagram->describe(QStringLiteral("Lorentz transformations in the Minkowski spacetime"),
+                      QStringLiteral("lorentz-diagram"), [this] { return diagramInWords(); });
+    MinkowskiDiagram::showMatrices(
+        {forwardSymbols, backwardSymbols, forwardMatrix, backwardMatrix});
 
     // The layout's boxes were measured for a narrow desktop font; DejaVu Sans fits them at
     // this size and width.
-    QFont standard = font();
-    standard.setPixelSize(kTextPixelSize);
-    standard.setStretch(QFont::SemiCondensed);
-    setFont(standard);
-    ApplyTextColors(this);
-    QPalette toolBarPalette = toolBar->palette();
-    toolBarPalette.setColor(QPalette::Window, toolBarPalette.color(QPalette::Button));
-    toolBar->setPalette(toolBarPalette);
-    informationButton->setIcon(MakeToolIcon(ToolIcon::Information));
-    informationButton->setIconSize(QSize(28, 28));
-    createDiagramLabels();
-    // A key press moves P or Q by a hundredth of a diagram unit, the last digit the
-    // readouts show; with Shift by a tenth.
-    for (SelectionPoint* marker : {markerP, markerQ})
-        marker->setKeyStep(plot->frequency() / 100);
+    Chrome chrome;
+    chrome.toolBar = toolBar;
+    chrome.explanationButton = ui->SpeedButton1;
+    chrome.explanationPath = kExplanationPath;
+    chrome.beforeExplanation = lightConesButton;
+    chrome.textPixelSize = kTextPixelSize;
+    chrome.textStretch = QFont::SemiCondensed;
+    setUpChrome(chrome);
+
+    buildDiagram();
     makeReadoutsTypable();
     showStartState();
 }
 
-LorentzScreen::~LorentzScreen()
-{
-    // The markers and the plot are deleted after this screen's members; they must not
-    // ask it anything on their way out.
-    for (SelectionPoint* marker : {markerP, markerQ}) {
-        marker->setPlacement({});
-        marker->setDescriber({});
-    }
-    plot->setDescriber({});
-    for (TypedCoordinate* typed : typedCoordinates)
-        typed->detach();
-}
+LorentzScreen::~LorentzScreen() = default;
 
 QWidget* LorentzScreen::MainFigure() const
 {
-    return plot;
+    return diagram->plot();
 }
 
 QString LorentzScreen::link() const
@@ -203,23 +143,11 @@ bool LorentzScreen::showLink(const std::vector<viewlink::Parameter>& parameters)
 
 void LorentzScreen::makeReadoutsTypable()
 {
-    using Axis = TypedCoordinate::Axis;
-    const std::pair<EventName, Axis> coordinates[] = {
-        {EventName::P, Axis::Ct},
-        {EventName::P, Axis::X},
-        {EventName::Q, Axis::Ct},
-        {EventName::Q, Axis::X},
-    };
-    for (std::size_t i = 0; i < std::size(coordinates); ++i) {
-        const auto [name, axis] = coordinates[i];
+    for (const EventName name : {EventName::P, EventName::Q}) {
         const EventReadouts& shown = name == EventName::P ? eventP : eventQ;
-        typedCoordinates[i] = new TypedCoordinate(
-            qobject_cast<ReadoutEdit*>(axis == Axis::X ? shown.x : shown.ct), axis, plot,
-            originMarker, [this, name = name, axis = axis](double value) {
-                SpacetimeEvent typed = name == EventName::P ? state_.eventP : state_.eventQ;
-                (axis == Axis::X ? typed.x : typed.ct) = value;
-                showPlacedEvent(name, PlaceTypedEvent(typed));
-            });
+        diagram->makeTypable(
+            shown.ct, shown.x, name == EventName::P ? &state_.eventP : &state_.eventQ,
+            [this, name](const SpacetimeEvent& placed) { showPlacedEvent(name, placed); });
     }
     // Tab goes from the slider through the fields of P and Q to their markers; the
     // velocity's readout, which takes a typed velocity, comes straight after the slider.
@@ -238,23 +166,24 @@ void LorentzScreen::makeReadoutsTypable()
     setTabOrder(simultaneityButton, lightConesButton);
 }
 
-void LorentzScreen::createDiagramLabels()
+void LorentzScreen::buildDiagram()
 {
-    labels.originName = MakePointLabel(plot, "Label2", QStringLiteral("O=O′"), originMarker);
-    labels.pName = MakePointLabel(plot, "Label25", QStringLiteral("P"), markerP);
-    labels.qName = MakePointLabel(plot, "Label90", QStringLiteral("Q"), markerQ);
+    diagram->nameOrigin("Label2", QStringLiteral("O=O′"));
+    diagram->addEvent(
+        markerP, "Label25", QStringLiteral("P"),
+        [this](PixelPoint proposed) { return placeEvent(EventName::P, proposed); },
+        [this] { return eventInWords(EventName::P); });
+    diagram->addEvent(
+        markerQ, "Label90", QStringLiteral("Q"),
+        [this](PixelPoint proposed) { return placeEvent(EventName::Q, proposed); },
+        [this] { return eventInWords(EventName::Q); });
 
     // In the order they are painted: the rest frame's texts look as on every spacetime
     // diagram, those of S' are this screen's own.
-    RestFrameLabels& rest = labels.restFrame;
-    const auto restFrame = [this, &rest](PlotLabel* RestFrameLabels::*role, const char* name) {
-        rest.*role = MakePlotLabel(plot, name, RestFrameLook(role));
-    };
-    restFrame(&RestFrameLabels::ctAxisName, "Label19");
-    restFrame(&RestFrameLabels::xAxisName, "Label20");
-    restFrame(&RestFrameLabels::xUnitMark, "Label35");
-    restFrame(&RestFrameLabels::ctUnitMark, "Label46");
-    restFrame(&RestFrameLabels::frameName, "Label34");
+    const MinkowskiDiagram::RestFrameNames restFrame = {"Label19", "Label20", "Label35", "Label46",
+                                                        "Label34", "Label59", "Label15", "Label32",
+                                                        "Label33", "Label31", "Label36"};
+    diagram->nameRestFrameAxes(restFrame);
     constexpr Qt::Alignment kCentred = Qt::AlignCenter;
     static const struct {
         const char* name;
@@ -284,35 +213,19 @@ void LorentzScreen::createDiagramLabels()
          {u"t′=2", 30, 20, kTextPixelSize, false, true, kNavy, kCentred, 1.0, 0}},
     };
     for (const auto& entry : movingFrame)
-        labels.*entry.role = MakePlotLabel(plot, entry.name, entry.look);
-    restFrame(&RestFrameLabels::lightForwardName, "Label59");
-    restFrame(&RestFrameLabels::lightBackwardName, "Label15");
-    restFrame(&RestFrameLabels::futureName, "Label32");
-    restFrame(&RestFrameLabels::pastName, "Label33");
-    restFrame(&RestFrameLabels::elsewhereLeftName, "Label31");
-    restFrame(&RestFrameLabels::elsewhereRightName, "Label36");
+        labels.*entry.role = diagram->addLabel(entry.name, entry.look);
+    diagram->nameRestFrameRegions(restFrame);
+    MinkowskiDiagram::hideAnchors({xPrimeLineTops[0], xPrimeLineTops[1], xPrimeLineTops[2],
+                                   ctPrimeLineEnds[0], ctPrimeLineEnds[1], ctPrimeLineEnds[2]});
 }
 
 void LorentzScreen::showStartState()
 {
-    // The light lines lie under the markers of the events they pass through.
-    for (QWidget* line : lightLines)
-        line->lower();
-
     StoreStartEvents(state_);
     eventP.x->setText(Fixed(state_.eventP.x));
     eventP.ct->setText(Fixed(state_.eventP.ct));
     eventQ.x->setText(Fixed(state_.eventQ.x));
     eventQ.ct->setText(Fixed(state_.eventQ.ct));
-
-    for (auto* anchors : {&xPrimeLineTops, &ctPrimeLineEnds})
-        for (SelectionPoint* anchor : *anchors)
-            anchor->hide();
-
-    cursorService_ = PlatformCursorService();
-    if (cursorService_)
-        setCursor(cursorService_->GetCursor());
-
     changeVelocity();
 }
 
@@ -326,21 +239,20 @@ void LorentzScreen::changeVelocity()
 
     for (const auto& [grid, matrix] :
          {std::pair{forwardMatrix, &state_.forward}, std::pair{backwardMatrix, &state_.backward}}) {
-        grid->SetCells(0, 0, Text(FormatGeneral((*matrix)[0][0])));
-        grid->SetCells(0, 1, Text(FormatGeneral((*matrix)[0][1])));
-        grid->SetCells(1, 0, Text(FormatGeneral((*matrix)[1][0])));
-        grid->SetCells(1, 1, Text(FormatGeneral((*matrix)[1][1])));
+        grid->SetCells(0, 0, ModelText(FormatGeneral((*matrix)[0][0])));
+        grid->SetCells(0, 1, ModelText(FormatGeneral((*matrix)[0][1])));
+        grid->SetCells(1, 0, ModelText(FormatGeneral((*matrix)[1][0])));
+        grid->SetCells(1, 1, ModelText(FormatGeneral((*matrix)[1][1])));
     }
     updateDiagram();
 }
 
-QPointF LorentzScreen::placeEvent(EventName name, const QPointF& proposed)
+PixelPoint LorentzScreen::placeEvent(EventName name, PixelPoint proposed)
 {
-    const auto frequency = static_cast<float>(plot->frequency());
     const PlacedEvent placed =
-        PlaceEvent(state_, ToPixel(proposed), ToPixel(originMarker->position()), frequency);
+        PlaceEvent(state_, proposed, diagram->origin(), diagram->frequency());
     showPlacedEvent(name, placed.event);
-    return ToPointF(placed.pixel);
+    return placed.pixel;
 }
 
 void LorentzScreen::showPlacedEvent(EventName name, const SpacetimeEvent& placed)
@@ -355,13 +267,12 @@ void LorentzScreen::showPlacedEvent(EventName name, const SpacetimeEvent& placed
 
 void LorentzScreen::updateDiagram()
 {
-    const Extended W = plot->width();
-    const Extended H = plot->height();
-    const auto F = static_cast<float>(plot->frequency());
+    const Extended W = diagram->plot()->width();
+    const Extended H = diagram->plot()->height();
+    const float F = diagram->frequency();
 
-    state_.origin = {static_cast<float>(W / 2), static_cast<float>(H / 2)};
-    originMarker->setPosition(ToPointF(state_.origin));
-    const PixelPoint O = ToPixel(originMarker->position());
+    state_.origin = diagram->centreOrigin();
+    const PixelPoint O = state_.origin;
     const Extended OX = O.X;
     const Extended OY = O.Y;
 
@@ -378,19 +289,18 @@ void LorentzScreen::updateDiagram()
     };
     for (const auto& [pair, shown] : pairs) {
         const IntervalReadout readout = IntervalStep(state_, pair);
-        shown->inS->setText(Text(readout.inS));
-        shown->inSPrime->setText(Text(readout.inSPrime));
-        const QString kind = Text(readout.kind);
+        shown->inS->setText(ModelText(readout.inS));
+        shown->inSPrime->setText(ModelText(readout.inSPrime));
+        const QString kind = ModelText(readout.kind);
         const bool reclassified = kind != shown->kind->text();
         shown->kind->setText(kind);
         if (reclassified)
             AnnounceValueChange(shown->kind, kind);
     }
 
-    markerP->setPosition(ToPointF(EventToPixel(state_.eventP, O, F)));
-    markerQ->setPosition(ToPointF(EventToPixel(state_.eventQ, O, F)));
-
-    PlaceRestFrameLabels(labels.restFrame, plot->size(), ToPointF(O), F);
+    diagram->showEvent(markerP, state_.eventP, O);
+    diagram->showEvent(markerQ, state_.eventQ, O);
+    diagram->placeRestFrameNames(O);
 
     // The ct' axis x = beta ct leaves the top edge here; the lines x' = const run parallel
     // to it, F / gamma pixels apart along x.
@@ -441,33 +351,22 @@ void LorentzScreen::updateDiagram()
             SinglePoint(Extended(anchor.x()) + offset.x(), Extended(anchor.y()) + offset.y()));
     }
 
-    OverlayStep(state_, {O, F, static_cast<float>(W), static_cast<float>(H)});
-
-    plot->requestRepaint();
-    plot->AnnounceChange();
+    OverlayStep(state_, diagram->area(O));
+    diagram->redraw();
 }
 
-void LorentzScreen::showChosenAids()
+void LorentzScreen::showAids(const spacetime::DiagramAids& aids)
 {
-    state_.aids.movingGrid = movingGridButton->isChecked();
-    state_.aids.hyperbolae = hyperbolaeButton->isChecked();
-    state_.aids.simultaneity = simultaneityButton->isChecked();
-    state_.aids.lightCones = lightConesButton->isChecked();
+    state_.aids = aids;
     updateDiagram();
-}
-
-void LorentzScreen::drawAids(QPainter* canvas, const QRectF& bounds)
-{
-    PaintDiagramAids(*canvas, state_.overlay, bounds,
-                     {QColor::fromRgba(kCrimson), QColor::fromRgba(kNavy)}, *plot);
 }
 
 void LorentzScreen::drawMovingFrameLines(QPainter* canvas, const QRectF&)
 {
     QPen pen = canvas->pen();
     pen.setWidthF(1);
-    const PixelPoint O = ToPixel(originMarker->position());
-    const auto F = static_cast<float>(plot->frequency());
+    const PixelPoint O = diagram->origin();
+    const float F = diagram->frequency();
     const QPointF origin = ToPointF(O);
     const QPointF t1 = ToPointF(MovingFramePointToPixel(state_, 0, 1, O, F));
     const QPointF t2 = ToPointF(MovingFramePointToPixel(state_, 0, 2, O, F));
@@ -539,55 +438,9 @@ void LorentzScreen::toggleMatrices()
     matricesPanel->setVisible(matricesPanel->isHidden());
 }
 
-void LorentzScreen::showExplanation()
-{
-    OpenDocument(WebsiteAddress() + kExplanationPath);
-}
-
-bool LorentzScreen::event(QEvent* event)
-{
-    const bool handled = SimulationFrame::event(event);
-    // The information button is reached through its stand-in on the window, made when
-    // the frame first shows there; Tab reaches it last, after the toolbar.
-    if (event->type() == QEvent::Show)
-        if (QToolButton* standIn = StandInFor(informationButton))
-            setTabOrder(lightConesButton, standIn);
-    return handled;
-}
-
-void LorentzScreen::resizeEvent(QResizeEvent* event)
-{
-    // The toolbar is aligned to the bottom and the information button keeps its distance
-    // from the right edge; both follow the size before the screen lays itself out.
-    toolBar->setGeometry(0, height() - toolBar->height(), width(), toolBar->height());
-    constexpr int kRightGap = 5;
-    informationButton->move(width() - kRightGap - informationButton->width(),
-                            informationButton->y());
-    SimulationFrame::resizeEvent(event);
-}
-
 void LorentzScreen::layOut()
 {
-    const int toolBarTop = toolBar->y();
     controlColumn->move(0, controlColumn->y());
-    controlColumn->resize(controlColumn->width(), height() - toolBar->height());
-    controlColumn->move(controlColumn->x(), toolBarTop - controlColumn->height());
-
-    const int side = controlColumn->height() - 2 * kPlotMargin;
-    plotHolder->resize(side, side);
-    // Centred in the space right of the column; a half pixel goes to the even side.
-    const int left =
-        static_cast<int>(std::nearbyint((width() - controlColumn->width() - side) / 2.0)) +
-        controlColumn->width();
-    plotHolder->move(left, toolBarTop - controlColumn->height() + kPlotMargin);
-    plot->setGeometry(plotHolder->rect());
-
+    diagram->layOutBeside(controlColumn, toolBar->y());
     updateDiagram();
-}
-
-void LorentzScreen::drawMatrixCell(QPainter* canvas, FloatColumn* column, const QRectF& bounds,
-                                   int row, const QString& value, QStyle::State state)
-{
-    canvas->fillRect(bounds, QColor::fromRgba(kBisque));
-    column->DefaultDrawCell(canvas, bounds, row, value, state);
 }

@@ -1,16 +1,12 @@
 #pragma once
 
 #include "lorentz/LorentzModel.h"
-#include "toolkit/RestFrameLabels.h"
-#include "toolkit/SimulationFrame.h"
+#include "screen/SimulationFrame.h"
 
-#include <QStyle>
 #include <array>
 #include <memory>
 
-class CursorService;
-class FloatColumn;
-class PlotGrid;
+class MinkowskiDiagram;
 class PlotLabel;
 class QFrame;
 class QLabel;
@@ -20,7 +16,6 @@ class QToolButton;
 class SelectionPoint;
 class StringGrid;
 class TrackBar;
-class TypedCoordinate;
 
 namespace Ui
 {
@@ -50,17 +45,9 @@ public:
 private Q_SLOTS:
     void changeVelocity();
     void toggleMatrices();
-    void showExplanation();
     void layOut();
-    void showChosenAids();
+    void showAids(const spacetime::DiagramAids& aids);
     void drawMovingFrameLines(QPainter* canvas, const QRectF& bounds);
-    void drawAids(QPainter* canvas, const QRectF& bounds);
-    void drawMatrixCell(QPainter* canvas, FloatColumn* column, const QRectF& bounds, int row,
-                        const QString& value, QStyle::State state);
-
-protected:
-    bool event(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     enum class EventName { P, Q };
@@ -80,12 +67,8 @@ private:
         QLabel* kind = nullptr;
     };
 
-    // The diagram's texts, painted by the plot grid.
+    // The texts of S' on the diagram, painted by the plot grid.
     struct DiagramLabels {
-        PlotLabel* originName = nullptr;
-        PlotLabel* pName = nullptr;
-        PlotLabel* qName = nullptr;
-        RestFrameLabels restFrame;
         PlotLabel* movingFrameName = nullptr;
         PlotLabel* ctPrimeAxisName = nullptr;
         PlotLabel* xPrimeAxisName = nullptr;
@@ -95,10 +78,10 @@ private:
         PlotLabel* ctPrime2Name = nullptr;
     };
 
-    void createDiagramLabels();
+    void buildDiagram();
     void makeReadoutsTypable();
     void showStartState();
-    QPointF placeEvent(EventName name, const QPointF& proposed);
+    spacetime::PixelPoint placeEvent(EventName name, spacetime::PixelPoint proposed);
     // Stores an event where it was placed and shows it everywhere.
     void showPlacedEvent(EventName name, const lorentz::SpacetimeEvent& placed);
     void updateDiagram();
@@ -107,9 +90,8 @@ private:
 
     std::unique_ptr<Ui::LorentzScreen> ui;
     lorentz::LorentzState state_;
-    // The cursor in force when the screen started, adopted so a busy or custom cursor the
-    // application has set is not reset.
-    std::shared_ptr<CursorService> cursorService_;
+    // After the state, so that it goes first: what it hands the widgets asks the state.
+    std::unique_ptr<MinkowskiDiagram> diagram;
 
     // The widgets by role, bound to the layout's named widgets right after setupUi.
     TrackBar* velocitySlider = nullptr;
@@ -130,24 +112,17 @@ private:
     QWidget* matricesPanel = nullptr;
     QFrame* toolBar = nullptr;
     QToolButton* matricesButton = nullptr;
-    QToolButton* informationButton = nullptr;
     // The diagram's reading aids, each switched on and off on its own.
     QToolButton* movingGridButton = nullptr;
     QToolButton* hyperbolaeButton = nullptr;
     QToolButton* simultaneityButton = nullptr;
     QToolButton* lightConesButton = nullptr;
     QWidget* controlColumn = nullptr;
-    QWidget* plotHolder = nullptr;
-    PlotGrid* plot = nullptr;
-    SelectionPoint* originMarker = nullptr;
     SelectionPoint* markerP = nullptr;
     SelectionPoint* markerQ = nullptr;
     // Where the lines x' = 0, 1, 2 leave the plot's top edge, and where the lines
     // ct' = 0, 1, 2 meet the edge S' moves towards; hidden, they only anchor the drawing.
     std::array<SelectionPoint*, 3> xPrimeLineTops{};
     std::array<SelectionPoint*, 3> ctPrimeLineEnds{};
-    std::array<QWidget*, 2> lightLines{};
     DiagramLabels labels;
-    // The fields of P and Q in S that take typed coordinates.
-    std::array<TypedCoordinate*, 4> typedCoordinates{};
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/ScreenFactory.h"
+#include "screen/ScreenFactory.h"
 
 #include <QObject>
 

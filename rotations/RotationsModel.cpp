@@ -12,6 +12,7 @@ namespace
 {
 
 using Extended = long double;
+using spacetime::WorldToPixel;
 
 // Enough points that a branch looks smooth at 100 px per unit, few enough that drawing all
 // twelve branches stays well inside a slider step.
@@ -36,16 +37,10 @@ std::string Factor(Extended value)
     return FormatFixed(value, 6, 4);
 }
 
-PixelPoint ToPixel(Extended ct, Extended x, PixelPoint origin, float frequency)
-{
-    return {static_cast<float>(Extended(origin.X) + x * frequency),
-            static_cast<float>(Extended(origin.Y) - ct * frequency)};
-}
-
 // The n-th tick along an axis whose unit vector in (ct, x) is (ct, x).
 PixelPoint Tick(PixelPoint origin, float frequency, int n, Extended ct, Extended x)
 {
-    return ToPixel(n * ct, n * x, origin, frequency);
+    return WorldToPixel(n * ct, n * x, origin, frequency);
 }
 
 } // namespace
@@ -150,16 +145,16 @@ std::vector<PixelPoint> HyperbolaPoints(long double a, Branch branch, PixelPoint
         const Extended across = a * std::sinh(t);
         switch (branch) {
         case Branch::Future:
-            points.push_back(ToPixel(along, across, origin, frequency));
+            points.push_back(WorldToPixel(along, across, origin, frequency));
             break;
         case Branch::Past:
-            points.push_back(ToPixel(-along, across, origin, frequency));
+            points.push_back(WorldToPixel(-along, across, origin, frequency));
             break;
         case Branch::Right:
-            points.push_back(ToPixel(across, along, origin, frequency));
+            points.push_back(WorldToPixel(across, along, origin, frequency));
             break;
         case Branch::Left:
-            points.push_back(ToPixel(across, -along, origin, frequency));
+            points.push_back(WorldToPixel(across, -along, origin, frequency));
             break;
         }
     }
@@ -177,7 +172,7 @@ std::vector<PixelPoint> SectorOutline(const RotationsState& state, PixelPoint or
     points.push_back(origin);
     for (int i = 0; i <= segments; ++i) {
         const Extended t = phi * i / segments;
-        points.push_back(ToPixel(std::cosh(t), std::sinh(t), origin, frequency));
+        points.push_back(WorldToPixel(std::cosh(t), std::sinh(t), origin, frequency));
     }
     return points;
 }

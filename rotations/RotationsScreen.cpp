@@ -2,22 +2,19 @@
 
 #include "common/DisplayFormats.h"
 #include "common/ViewLink.h"
+#include "diagram/DiagramAidsPainter.h"
+#include "diagram/MinkowskiDiagram.h"
+#include "diagram/PlotPixels.h"
+#include "figures/FigureActions.h"
 #include "rotations/RotationPicture.h"
 #include "rotations/RotationsLink.h"
 #include "rotations/RotationsModel.h"
-#include "toolkit/DiagramAidsPainter.h"
-#include "toolkit/FigureActions.h"
-#include "toolkit/OpenDocument.h"
-#include "toolkit/PlotGrid.h"
-#include "toolkit/RestFrameLabels.h"
-#include "toolkit/ScreenText.h"
-#include "toolkit/SelectionPoint.h"
-#include "toolkit/StringGrid.h"
-#include "toolkit/ToolIcons.h"
-#include "toolkit/TrackBar.h"
-#include "toolkit/TypedCoordinate.h"
-#include "toolkit/TypedSliderValue.h"
 #include "ui_RotationsScreen.h"
+#include "widgets/ModelText.h"
+#include "widgets/ScreenText.h"
+#include "widgets/StringGrid.h"
+#include "widgets/TrackBar.h"
+#include "widgets/TypedSliderValue.h"
 
 #include <QCheckBox>
 #include <QPainter>
@@ -36,38 +33,13 @@ const QLatin1String kExplanationPath(
     "/wp-content/uploads/2026/12/SRLorentzTransformationsAsHyperbolicRotations.pdf");
 
 constexpr QRgb kCrimson = 0xFFDC143C;
-constexpr QRgb kNavy = 0xFF000080;
 constexpr QRgb kDarkMagenta = 0xFF8B008B;
 constexpr QRgb kDarkOrange = 0xFFFF8C00;
 constexpr QRgb kDarkSlateGray = 0xFF2F4F4F;
-constexpr QRgb kBisque = 0xFFFFE4C4;
 
-// The plot is square and 8 px clear of the column's top and bottom, as on the Lorentz
-// screen.
-constexpr int kPlotMargin = 8;
 constexpr int kTextPixelSize = 11;
 // Half the length of a tick mark across its axis, in pixels.
 constexpr Extended kTickHalfLength = 5;
-
-QString Text(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-PixelPoint ToPixel(const QPointF& point)
-{
-    return {static_cast<float>(point.x()), static_cast<float>(point.y())};
-}
-
-QPointF ToPointF(PixelPoint point)
-{
-    return {point.X, point.Y};
-}
-
-QPointF SinglePoint(Extended x, Extended y)
-{
-    return {static_cast<float>(x), static_cast<float>(y)};
-}
 
 QPolygonF Polyline(const std::vector<PixelPoint>& points)
 {
@@ -115,17 +87,6 @@ void KeepApart(const PlotLabel* fixed, PlotLabel* moved)
         moved->setPosition(box.topLeft() + QPointF(0, dy + (below ? kGap : -kGap)));
 }
 
-void SetColour(QLineEdit* edit, QRgb colour)
-{
-    QPalette palette = edit->palette();
-    if (palette.color(QPalette::Disabled, QPalette::Text).rgba() == colour)
-        return;
-    for (const QPalette::ColorGroup group :
-         {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, QPalette::Text, QColor::fromRgba(colour));
-    edit->setPalette(palette);
-}
-
 QString Shown(const QLineEdit* edit)
 {
     return edit->text().simplified();
@@ -155,84 +116,61 @@ RotationsScreen::RotationsScreen(QWidget* owner)
     rotationPicture = ui->rotationPicture;
     sectorNote = ui->sectorNote;
     toolBar = ui->ToolBar1;
-    theoryButton = ui->SpeedButton1;
     movingGridButton = ui->showMovingGridButton;
     simultaneityButton = ui->showSimultaneityButton;
     lightConesButton = ui->showLightConesButton;
     controlColumn = ui->Panel1;
-    plotHolder = ui->Panel2;
-    plot = ui->rotationDiagram;
-    originMarker = ui->originPoint;
     markerE = ui->eventE;
     ctPrimeTicks = {ui->ctPrimeTick1, ui->ctPrimeTick2};
     xPrimeTicks = {ui->xPrimeTick1, ui->xPrimeTick2};
     ctSecondTick = ui->ctSecondTick1;
     xSecondTick = ui->xSecondTick1;
-    lightLines = {ui->Line1, ui->Line2};
+    diagram = std::make_unique<MinkowskiDiagram>(MinkowskiDiagram::Parts{
+        this, ui->Panel2, ui->rotationDiagram, ui->originPoint, {ui->Line1, ui->Line2}});
 
     connect(this, &SimulationFrame::resized, this, &RotationsScreen::layOut);
     connect(rapiditySlider, &TrackBar::tracking, this, &RotationsScreen::changeRapidity);
     connect(secondRapiditySlider, &TrackBar::tracking, this, &RotationsScreen::changeRapidity);
     connect(secondFrameCheck, &QCheckBox::toggled, this, &RotationsScreen::toggleSecondFrame);
     connect(rotationCheck, &QCheckBox::toggled, this, &RotationsScreen::toggleRotation);
-    connect(theoryButton, &QToolButton::clicked, this, &RotationsScreen::showExplanation);
-    connect(plot, &PlotGrid::paint, this, &RotationsScreen::drawDiagram);
-    connect(plot, &PlotGrid::paintBeneath, this, &RotationsScreen::drawAids);
-    for (QToolButton* aid : {movingGridButton, simultaneityButton, lightConesButton})
-        connect(aid, &QToolButton::toggled, this, &RotationsScreen::showChosenAids);
-    for (StringGrid* grid : {boostMatrix, rotationMatrix})
-        connect(grid, &StringGrid::drawColumnCell, this, &RotationsScreen::drawMatrixCell);
-    // E lands where the rule every spacetime diagram shares puts it.
-    markerE->setPlacement([this](const QPointF& proposed) { return placeEvent(proposed); });
-    markerE->setDescriber([this] { return eventInWords(); });
-    plot->setDescriber([this] { return diagramInWords(); });
-    FigureActions::Attach(
-        plot, QStringLiteral("Lorentz transformations as hyperbolic rotations: spacetime diagram"),
+    connect(diagram->plot(), &PlotGrid::paint, this, &RotationsScreen::drawDiagram);
+    connect(diagram.get(), &MinkowskiDiagram::aidsChosen, this, &RotationsScreen::showAids);
+    diagram->offerAids({movingGridButton, nullptr, simultaneityButton, lightConesButton},
+                       &state_.overlay);
+    diagram->describe(
+        QStringLiteral("Lorentz transformations as hyperbolic rotations: spacetime diagram"),
         QStringLiteral("rotations-diagram"), [this] { return diagramInWords(); });
     FigureActions::Attach(
         rotationPicture,
         QStringLiteral("Lorentz transformations as hyperbolic rotations: circular rotation"),
         QStringLiteral("rotations-circle"),
         [this] { return rotationPicture->accessibleDescription(); });
+    MinkowskiDiagram::showMatrices({boostMatrix, rotationMatrix});
 
     // The same text size and width as the Lorentz screen, whose layout this one follows.
-    QFont standard = font();
-    standard.setPixelSize(kTextPixelSize);
-    standard.setStretch(QFont::SemiCondensed);
-    setFont(standard);
-    ApplyTextColors(this);
-    QPalette toolBarPalette = toolBar->palette();
-    toolBarPalette.setColor(QPalette::Window, toolBarPalette.color(QPalette::Button));
-    toolBar->setPalette(toolBarPalette);
-    theoryButton->setIcon(MakeToolIcon(ToolIcon::Information));
-    theoryButton->setIconSize(QSize(28, 28));
-    createDiagramLabels();
-    // A key press moves E by a hundredth of a diagram unit, the last digit the readouts
-    // show; with Shift by a tenth, as P and Q move on the Lorentz screen.
-    markerE->setKeyStep(plot->frequency() / 100);
+    Chrome chrome;
+    chrome.toolBar = toolBar;
+    chrome.explanationButton = ui->SpeedButton1;
+    chrome.explanationPath = kExplanationPath;
+    chrome.textPixelSize = kTextPixelSize;
+    chrome.textStretch = QFont::SemiCondensed;
+    chrome.adoptsCursor = false;
+    setUpChrome(chrome);
+    buildDiagram();
     makeReadoutsTypable();
     showStartState();
 }
 
-RotationsScreen::~RotationsScreen()
-{
-    // The marker and the plot are deleted after this screen's members; they must not ask
-    // it anything on their way out.
-    markerE->setPlacement({});
-    markerE->setDescriber({});
-    plot->setDescriber({});
-    for (TypedCoordinate* typed : typedCoordinates)
-        typed->detach();
-}
+RotationsScreen::~RotationsScreen() = default;
 
 QWidget* RotationsScreen::MainFigure() const
 {
-    return plot;
+    return diagram->plot();
 }
 
 QString RotationsScreen::link() const
 {
-    return Text(
+    return ModelText(
         WriteLink(ViewOf(state_, secondFrameCheck->isChecked(), rotationCheck->isChecked())));
 }
 
@@ -263,21 +201,9 @@ bool RotationsScreen::showLink(const std::vector<viewlink::Parameter>& parameter
 
 void RotationsScreen::makeReadoutsTypable()
 {
-    using Axis = TypedCoordinate::Axis;
-    const std::pair<QLineEdit*, Axis> fields[] = {
-        {eventTexts.ct, Axis::Ct},
-        {eventTexts.x, Axis::X},
-    };
-    for (std::size_t i = 0; i < std::size(fields); ++i) {
-        const auto [field, axis] = fields[i];
-        typedCoordinates[i] =
-            new TypedCoordinate(qobject_cast<ReadoutEdit*>(field), axis, plot, originMarker,
-                                [this, axis = axis](double value) {
-                                    spacetime::SpacetimeEvent typed = state_.eventE;
-                                    (axis == Axis::X ? typed.x : typed.ct) = value;
-                                    showPlacedEvent(spacetime::PlaceTypedEvent(typed));
-                                });
-    }
+    diagram->makeTypable(
+        eventTexts.ct, eventTexts.x, &state_.eventE,
+        [this](const spacetime::SpacetimeEvent& placed) { showPlacedEvent(placed); });
     // Tab goes down the column through E's fields to its marker; each rapidity's readout,
     // which takes a typed rapidity, comes straight after its slider.
     setTabOrder(secondFrameCheck, eventTexts.ct);
@@ -293,28 +219,23 @@ void RotationsScreen::makeReadoutsTypable()
                          secondRapiditySlider, secondRapidity);
 }
 
-void RotationsScreen::createDiagramLabels()
+void RotationsScreen::buildDiagram()
 {
-    labels.originName = MakePointLabel(plot, "originName", QStringLiteral("O"), originMarker);
-    labels.eName = MakePointLabel(plot, "eventName", QStringLiteral("E"), markerE);
+    diagram->nameOrigin("originName", QStringLiteral("O"));
+    // E lands where the rule every spacetime diagram shares puts it.
+    diagram->addEvent(
+        markerE, "eventName", QStringLiteral("E"),
+        [this](PixelPoint proposed) { return placeEvent(proposed); },
+        [this] { return eventInWords(); });
 
     // The rest frame's texts look as on the Lorentz screen; the hyperbolae are named in
     // their own slate grey, each moving frame in its axes' colour.
-    RestFrameLabels& rest = labels.restFrame;
-    for (const auto& [role, name] : {
-             std::pair{&RestFrameLabels::ctAxisName, "ctAxisName"},
-             std::pair{&RestFrameLabels::xAxisName, "xAxisName"},
-             std::pair{&RestFrameLabels::xUnitMark, "xUnitMark"},
-             std::pair{&RestFrameLabels::ctUnitMark, "ctUnitMark"},
-             std::pair{&RestFrameLabels::frameName, "restFrameName"},
-             std::pair{&RestFrameLabels::lightForwardName, "lightForwardName"},
-             std::pair{&RestFrameLabels::lightBackwardName, "lightBackwardName"},
-             std::pair{&RestFrameLabels::futureName, "futureName"},
-             std::pair{&RestFrameLabels::pastName, "pastName"},
-             std::pair{&RestFrameLabels::elsewhereLeftName, "elsewhereLeftName"},
-             std::pair{&RestFrameLabels::elsewhereRightName, "elsewhereRightName"},
-         })
-        rest.*role = MakePlotLabel(plot, name, RestFrameLook(role));
+    const MinkowskiDiagram::RestFrameNames restFrame = {
+        "ctAxisName",    "xAxisName",         "xUnitMark",         "ctUnitMark",
+        "restFrameName", "lightForwardName",  "lightBackwardName", "futureName",
+        "pastName",      "elsewhereLeftName", "elsewhereRightName"};
+    diagram->nameRestFrameAxes(restFrame);
+    diagram->nameRestFrameRegions(restFrame);
 
     constexpr Qt::Alignment kCentred = Qt::AlignCenter;
     static const struct {
@@ -349,7 +270,7 @@ void RotationsScreen::createDiagramLabels()
           Qt::AlignRight | Qt::AlignVCenter, 1.0, 0}},
     };
     for (const auto& entry : moving)
-        labels.*entry.role = MakePlotLabel(plot, entry.name, entry.look);
+        labels.*entry.role = diagram->addLabel(entry.name, entry.look);
 
     // The future branches are named by their interval, the first in full; the right
     // branches by its sign and size.
@@ -360,26 +281,19 @@ void RotationsScreen::createDiagramLabels()
     static const char16_t* const timelike[] = {u"Δs² = −1", u"−4", u"−9"};
     static const char16_t* const spacelike[] = {u"+1", u"+4", u"+9"};
     for (int n = 0; n < 3; ++n) {
-        labels.timelikeHyperbolae[n] =
-            MakePlotLabel(plot, timelikeNames[n],
-                          {timelike[n], 70, 16, kTextPixelSize, false, false, kDarkSlateGray,
-                           Qt::AlignLeft | Qt::AlignVCenter, 1.0, 0});
-        labels.spacelikeHyperbolae[n] =
-            MakePlotLabel(plot, spacelikeNames[n],
-                          {spacelike[n], 30, 16, kTextPixelSize, false, false, kDarkSlateGray,
-                           Qt::AlignLeft | Qt::AlignVCenter, 1.0, 0});
+        labels.timelikeHyperbolae[n] = diagram->addLabel(
+            timelikeNames[n], {timelike[n], 70, 16, kTextPixelSize, false, false, kDarkSlateGray,
+                               Qt::AlignLeft | Qt::AlignVCenter, 1.0, 0});
+        labels.spacelikeHyperbolae[n] = diagram->addLabel(
+            spacelikeNames[n], {spacelike[n], 30, 16, kTextPixelSize, false, false, kDarkSlateGray,
+                                Qt::AlignLeft | Qt::AlignVCenter, 1.0, 0});
     }
+    MinkowskiDiagram::hideAnchors({ctPrimeTicks[0], ctPrimeTicks[1], xPrimeTicks[0], xPrimeTicks[1],
+                                   ctSecondTick, xSecondTick});
 }
 
 void RotationsScreen::showStartState()
 {
-    // The light lines lie under the marker of an event they pass through.
-    for (QWidget* line : lightLines)
-        line->lower();
-    for (SelectionPoint* anchor : {ctPrimeTicks[0], ctPrimeTicks[1], xPrimeTicks[0], xPrimeTicks[1],
-                                   ctSecondTick, xSecondTick})
-        anchor->hide();
-
     StoreStartState(state_);
     // The sliders start where the layout puts them; the state follows them from here on.
     changeRapidity();
@@ -406,27 +320,29 @@ void RotationsScreen::changeRapidity()
         {rapidityTexts.classicSum, &texts.classicSum},
     };
     for (const auto& [edit, text] : shown)
-        edit->setText(Text(*text));
+        edit->setText(ModelText(*text));
     // Crimson where the classical sum claims the speed of light or more, which no composed
     // velocity ever reaches.
-    SetColour(rapidityTexts.classicSum,
-              texts.classicSumReachesLight ? kCrimson : palette().color(QPalette::Text).rgba());
+    SetTextColour(rapidityTexts.classicSum,
+                  texts.classicSumReachesLight
+                      ? QColor::fromRgba(kCrimson)
+                      : QColor::fromRgba(palette().color(QPalette::Text).rgba()));
 
     const std::pair<StringGrid*, MatrixTexts> matrices[] = {
         {boostMatrix, BoostMatrixTexts(state_)},
         {rotationMatrix, RotationMatrixTexts(state_)},
     };
     for (const auto& [grid, cells] : matrices) {
-        grid->SetCells(0, 0, Text(cells[0]));
-        grid->SetCells(1, 0, Text(cells[1]));
-        grid->SetCells(0, 1, Text(cells[2]));
-        grid->SetCells(1, 1, Text(cells[3]));
+        grid->SetCells(0, 0, ModelText(cells[0]));
+        grid->SetCells(1, 0, ModelText(cells[1]));
+        grid->SetCells(0, 1, ModelText(cells[2]));
+        grid->SetCells(1, 1, ModelText(cells[3]));
     }
     rotationPicture->setAngle(state_.rapidity);
     rotationPicture->setAccessibleDescription(
         QStringLiteral("Both axes turned by %1 rad; the shaded circular sector has the area %2.")
-            .arg(Text(FormatFixed(state_.rapidity, 5, 2)),
-                 Text(FormatFixed(Extended(state_.rapidity) / 2, 6, 4))));
+            .arg(ModelText(FormatFixed(state_.rapidity, 5, 2)),
+                 ModelText(FormatFixed(Extended(state_.rapidity) / 2, 6, 4))));
     showEventReadouts(true);
     updateDiagram();
 }
@@ -437,8 +353,7 @@ void RotationsScreen::toggleSecondFrame()
     for (PlotLabel* label :
          {labels.secondFrameName, labels.ctSecondAxisName, labels.xSecondAxisName})
         label->setOpacity(opacity);
-    plot->requestRepaint();
-    plot->AnnounceChange();
+    diagram->redraw();
 }
 
 void RotationsScreen::toggleRotation()
@@ -446,13 +361,12 @@ void RotationsScreen::toggleRotation()
     rotationPanel->setVisible(rotationCheck->isChecked());
 }
 
-QPointF RotationsScreen::placeEvent(const QPointF& proposed)
+PixelPoint RotationsScreen::placeEvent(PixelPoint proposed)
 {
     const spacetime::PlacedEvent placed =
-        PlaceEvent(state_, ToPixel(proposed), ToPixel(originMarker->position()),
-                   static_cast<float>(plot->frequency()));
+        PlaceEvent(state_, proposed, diagram->origin(), diagram->frequency());
     showPlacedEvent(placed.event);
-    return ToPointF(placed.pixel);
+    return placed.pixel;
 }
 
 void RotationsScreen::showPlacedEvent(const spacetime::SpacetimeEvent& placed)
@@ -467,24 +381,20 @@ void RotationsScreen::showEventReadouts(bool inMovingFrames)
 {
     const EventTexts texts = EventReadouts(state_);
     if (!inMovingFrames) {
-        eventTexts.ct->setText(Text(texts.ct));
-        eventTexts.x->setText(Text(texts.x));
+        eventTexts.ct->setText(ModelText(texts.ct));
+        eventTexts.x->setText(ModelText(texts.x));
     }
-    eventTexts.ctPrime->setText(Text(texts.ctPrime));
-    eventTexts.xPrime->setText(Text(texts.xPrime));
-    eventTexts.ctSecond->setText(Text(texts.ctSecond));
-    eventTexts.xSecond->setText(Text(texts.xSecond));
-    eventTexts.interval->setText(Text(texts.interval));
+    eventTexts.ctPrime->setText(ModelText(texts.ctPrime));
+    eventTexts.xPrime->setText(ModelText(texts.xPrime));
+    eventTexts.ctSecond->setText(ModelText(texts.ctSecond));
+    eventTexts.xSecond->setText(ModelText(texts.xSecond));
+    eventTexts.interval->setText(ModelText(texts.interval));
 }
 
 void RotationsScreen::updateDiagram()
 {
-    const Extended W = plot->width();
-    const Extended H = plot->height();
-    const auto F = static_cast<float>(plot->frequency());
-
-    originMarker->setPosition(SinglePoint(W / 2, H / 2));
-    const PixelPoint O = ToPixel(originMarker->position());
+    const float F = diagram->frequency();
+    const PixelPoint O = diagram->centreOrigin();
     const Extended OX = O.X;
     const Extended OY = O.Y;
     AxisStep(state_, O, F);
@@ -494,10 +404,10 @@ void RotationsScreen::updateDiagram()
     }
     ctSecondTick->setPosition(ToPointF(state_.ctSecondTick));
     xSecondTick->setPosition(ToPointF(state_.xSecondTick));
-    markerE->setPosition(ToPointF(spacetime::EventToPixel(state_.eventE, O, F)));
-    OverlayStep(state_, {O, F, static_cast<float>(W), static_cast<float>(H)});
+    diagram->showEvent(markerE, state_.eventE, O);
+    OverlayStep(state_, diagram->area(O));
 
-    PlaceRestFrameLabels(labels.restFrame, plot->size(), ToPointF(O), F);
+    diagram->placeRestFrameNames(O);
     const auto halfWidth = [](const PlotLabel* label) {
         return Extended(label->size().width()) / 2;
     };
@@ -525,7 +435,7 @@ void RotationsScreen::updateDiagram()
 
     // The unit tick of ct' projected onto the S axes: sinh phi on x, cosh phi on ct.
     const QPointF tip = ToPointF(state_.ctPrimeTicks[0]);
-    const QRectF inside = QRectF(plot->rect());
+    const QRectF inside = QRectF(diagram->plot()->rect());
     const bool right = state_.rapidity >= 0;
     const bool xFootShown = tip.x() >= inside.left() && tip.x() <= inside.right();
     const bool ctFootShown = tip.y() >= inside.top() && tip.y() <= inside.bottom();
@@ -540,15 +450,14 @@ void RotationsScreen::updateDiagram()
     // The sector's tip is the unit tick; past the plot's edge part of the area is cut off.
     sectorNote->setVisible(!inside.contains(tip));
 
-    plot->requestRepaint();
-    plot->AnnounceChange();
+    diagram->redraw();
 }
 
 void RotationsScreen::placeAxisLabels(PlotLabel* ctName, PlotLabel* xName, PlotLabel* frameName,
                                       const PixelPoint& ctTick, const PixelPoint& xTick)
 {
-    const QRectF bounds = QRectF(plot->rect());
-    const QPointF origin = originMarker->position();
+    const QRectF bounds = QRectF(diagram->plot()->rect());
+    const QPointF origin = ToPointF(diagram->origin());
     const auto place = [&](PlotLabel* label, const PixelPoint& tick, double inset) {
         const QPointF end = ExitPoint(bounds, origin, ToPointF(tick), inset);
         const QSizeF size = label->size();
@@ -568,32 +477,25 @@ void RotationsScreen::placeAxisLabels(PlotLabel* ctName, PlotLabel* xName, PlotL
 
 void RotationsScreen::refreshHyperbolae()
 {
-    const QPointF origin = originMarker->position();
+    const PlotGrid* plot = diagram->plot();
+    const QPointF origin = ToPointF(diagram->origin());
     if (plot->size() == hyperbolaeSize_ && origin == hyperbolaeOrigin_)
         return;
     hyperbolaeSize_ = plot->size();
     hyperbolaeOrigin_ = origin;
     hyperbolae_.clear();
-    const auto F = static_cast<float>(plot->frequency());
-    const PixelPoint O = ToPixel(origin);
+    const float F = diagram->frequency();
+    const PixelPoint O = diagram->origin();
     const Extended reach = Extended(std::max(plot->width(), plot->height())) / 2 / F + 0.1L;
     for (const Extended a : {1.0L, 2.0L, 3.0L})
         for (const Branch branch : {Branch::Future, Branch::Past, Branch::Right, Branch::Left})
             hyperbolae_.push_back(Polyline(HyperbolaPoints(a, branch, O, F, reach)));
 }
 
-void RotationsScreen::showChosenAids()
+void RotationsScreen::showAids(const spacetime::DiagramAids& aids)
 {
-    state_.aids.movingGrid = movingGridButton->isChecked();
-    state_.aids.simultaneity = simultaneityButton->isChecked();
-    state_.aids.lightCones = lightConesButton->isChecked();
+    state_.aids = aids;
     updateDiagram();
-}
-
-void RotationsScreen::drawAids(QPainter* canvas, const QRectF& bounds)
-{
-    PaintDiagramAids(*canvas, state_.overlay, bounds,
-                     {QColor::fromRgba(kCrimson), QColor::fromRgba(kNavy)}, *plot);
 }
 
 void RotationsScreen::drawDiagram(QPainter* canvas, const QRectF& bounds)
@@ -601,8 +503,8 @@ void RotationsScreen::drawDiagram(QPainter* canvas, const QRectF& bounds)
     refreshHyperbolae();
     canvas->save();
     canvas->setRenderHint(QPainter::Antialiasing);
-    const auto F = static_cast<float>(plot->frequency());
-    const PixelPoint O = ToPixel(originMarker->position());
+    const float F = diagram->frequency();
+    const PixelPoint O = diagram->origin();
     const QPointF origin = ToPointF(O);
 
     QColor sectorFill = QColor::fromRgba(kCrimson);
@@ -685,14 +587,14 @@ QString RotationsScreen::eventInWords() const
 {
     const EventTexts texts = EventReadouts(state_);
     return QStringLiteral("ct = %1, x = %2 in S; ct′ = %3, x′ = %4 in S′; ct″ = %5, x″ = %6 in S″")
-        .arg(Text(texts.ct), Text(texts.x), Shown(eventTexts.ctPrime), Shown(eventTexts.xPrime),
-             Shown(eventTexts.ctSecond), Shown(eventTexts.xSecond));
+        .arg(ModelText(texts.ct), ModelText(texts.x), Shown(eventTexts.ctPrime),
+             Shown(eventTexts.xPrime), Shown(eventTexts.ctSecond), Shown(eventTexts.xSecond));
 }
 
 QString RotationsScreen::diagramInWords() const
 {
     // The rapidity is said as it is, never as a text being typed into its readout.
-    const QString rapidity = Text(RapidityReadouts(state_).rapidity);
+    const QString rapidity = ModelText(RapidityReadouts(state_).rapidity);
     QStringList sentences = {
         QStringLiteral("Hyperbolae of Δs² = −1, −4, −9 and +1, +4, +9 around O; the light lines "
                        "ct = x and ct = −x."),
@@ -714,36 +616,8 @@ QString RotationsScreen::diagramInWords() const
     return sentences.join(QLatin1Char(' '));
 }
 
-void RotationsScreen::showExplanation()
-{
-    OpenDocument(WebsiteAddress() + kExplanationPath);
-}
-
 void RotationsScreen::layOut()
 {
-    toolBar->setGeometry(0, height() - toolBar->height(), width(), toolBar->height());
-    constexpr int kRightGap = 5;
-    theoryButton->move(toolBar->width() - kRightGap - theoryButton->width(), theoryButton->y());
-
-    const int toolBarTop = toolBar->y();
-    controlColumn->resize(controlColumn->width(), toolBarTop);
-    controlColumn->move(controlColumn->x(), 0);
-
-    const int side = std::max(0, controlColumn->height() - 2 * kPlotMargin);
-    const int columnRight = controlColumn->x() + controlColumn->width();
-    plotHolder->resize(side, side);
-    // Centred in the space right of the column; a half pixel goes to the even side.
-    const int left =
-        static_cast<int>(std::nearbyint((width() - columnRight - side) / 2.0)) + columnRight;
-    plotHolder->move(std::max(columnRight, left), kPlotMargin);
-    plot->setGeometry(plotHolder->rect());
-
+    diagram->layOutBeside(controlColumn, toolBar->y());
     updateDiagram();
-}
-
-void RotationsScreen::drawMatrixCell(QPainter* canvas, FloatColumn* column, const QRectF& bounds,
-                                     int row, const QString& value, QStyle::State state)
-{
-    canvas->fillRect(bounds, QColor::fromRgba(kBisque));
-    column->DefaultDrawCell(canvas, bounds, row, value, state);
 }

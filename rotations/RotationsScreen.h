@@ -1,17 +1,14 @@
 #pragma once
 
 #include "rotations/RotationsModel.h"
-#include "toolkit/RestFrameLabels.h"
-#include "toolkit/SimulationFrame.h"
+#include "screen/SimulationFrame.h"
 
 #include <QPolygonF>
-#include <QStyle>
 #include <array>
 #include <memory>
 #include <vector>
 
-class FloatColumn;
-class PlotGrid;
+class MinkowskiDiagram;
 class PlotLabel;
 class QCheckBox;
 class QFrame;
@@ -23,7 +20,6 @@ class RotationPicture;
 class SelectionPoint;
 class StringGrid;
 class TrackBar;
-class TypedCoordinate;
 
 namespace Ui
 {
@@ -56,13 +52,9 @@ private Q_SLOTS:
     void changeRapidity();
     void toggleSecondFrame();
     void toggleRotation();
-    void showExplanation();
     void layOut();
-    void showChosenAids();
+    void showAids(const spacetime::DiagramAids& aids);
     void drawDiagram(QPainter* canvas, const QRectF& bounds);
-    void drawAids(QPainter* canvas, const QRectF& bounds);
-    void drawMatrixCell(QPainter* canvas, FloatColumn* column, const QRectF& bounds, int row,
-                        const QString& value, QStyle::State state);
 
 private:
     // The readouts of the rapidities and of how they compose.
@@ -91,11 +83,9 @@ private:
         QLineEdit* interval = nullptr;
     };
 
-    // The diagram's texts, painted by the plot grid.
+    // The texts of the moving frames and the hyperbolae on the diagram, painted by the plot
+    // grid.
     struct DiagramLabels {
-        PlotLabel* originName = nullptr;
-        PlotLabel* eName = nullptr;
-        RestFrameLabels restFrame;
         PlotLabel* movingFrameName = nullptr;
         PlotLabel* ctPrimeAxisName = nullptr;
         PlotLabel* xPrimeAxisName = nullptr;
@@ -108,10 +98,10 @@ private:
         std::array<PlotLabel*, 3> spacelikeHyperbolae{};
     };
 
-    void createDiagramLabels();
+    void buildDiagram();
     void makeReadoutsTypable();
     void showStartState();
-    QPointF placeEvent(const QPointF& proposed);
+    rotations::PixelPoint placeEvent(rotations::PixelPoint proposed);
     // Stores E where it was placed and shows it everywhere.
     void showPlacedEvent(const spacetime::SpacetimeEvent& placed);
     // All of E's readouts, or with `inMovingFrames` only those a new rapidity changes, so a
@@ -126,6 +116,8 @@ private:
 
     std::unique_ptr<Ui::RotationsScreen> ui;
     rotations::RotationsState state_;
+    // After the state, so that it goes first: what it hands the widgets asks the state.
+    std::unique_ptr<MinkowskiDiagram> diagram;
     // The hyperbolae do not move with the sliders: their points are worked out once per
     // plot size.
     std::vector<QPolygonF> hyperbolae_;
@@ -145,23 +137,16 @@ private:
     RotationPicture* rotationPicture = nullptr;
     QLabel* sectorNote = nullptr;
     QFrame* toolBar = nullptr;
-    QToolButton* theoryButton = nullptr;
     // The diagram's reading aids, each switched on and off on its own.
     QToolButton* movingGridButton = nullptr;
     QToolButton* simultaneityButton = nullptr;
     QToolButton* lightConesButton = nullptr;
     QWidget* controlColumn = nullptr;
-    QWidget* plotHolder = nullptr;
-    PlotGrid* plot = nullptr;
-    SelectionPoint* originMarker = nullptr;
     SelectionPoint* markerE = nullptr;
     // Where the moving axes cross the hyperbolae; hidden, they only anchor the drawing.
     std::array<SelectionPoint*, 2> ctPrimeTicks{};
     std::array<SelectionPoint*, 2> xPrimeTicks{};
     SelectionPoint* ctSecondTick = nullptr;
     SelectionPoint* xSecondTick = nullptr;
-    std::array<QWidget*, 2> lightLines{};
     DiagramLabels labels;
-    // The fields of E in S that take typed coordinates.
-    std::array<TypedCoordinate*, 2> typedCoordinates{};
 };

@@ -26,8 +26,7 @@ constexpr int kHyperbolaSamples = 161;
 
 PixelPoint Pixel(const PlotArea& area, Extended ct, Extended x)
 {
-    return {static_cast<float>(Extended(area.origin.X) + x * area.frequency),
-            static_cast<float>(Extended(area.origin.Y) - ct * area.frequency)};
+    return WorldToPixel(ct, x, area.origin, area.frequency);
 }
 
 // The stretch of the line through (ct, x) in the direction (dct, dx) that lies in the plot,

@@ -29,10 +29,19 @@ long double IntervalFromOrigin(const SpacetimeEvent& event)
     return x * x - ct * ct;
 }
 
+PixelPoint SinglePixel(long double x, long double y)
+{
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+PixelPoint WorldToPixel(long double ct, long double x, PixelPoint origin, float frequency)
+{
+    return SinglePixel(Extended(origin.X) + x * frequency, Extended(origin.Y) - ct * frequency);
+}
+
 PixelPoint EventToPixel(const SpacetimeEvent& event, PixelPoint origin, float frequency)
 {
-    return {static_cast<float>(Extended(origin.X) + Extended(event.x) * frequency),
-            static_cast<float>(Extended(origin.Y) - Extended(event.ct) * frequency)};
+    return WorldToPixel(event.ct, event.x, origin, frequency);
 }
 
 PlacedEvent PlaceDraggedEvent(PixelPoint proposed, PixelPoint origin, float frequency,
@@ -81,9 +90,7 @@ PlacedEvent PlaceDraggedEvent(PixelPoint proposed, PixelPoint origin, float freq
             ct = static_cast<double>(onXPrimeAxis);
     }
 
-    const PixelPoint landing{static_cast<float>(Extended(x) * frequency + origin.X),
-                             static_cast<float>(Extended(origin.Y) - Extended(ct) * frequency)};
-    return {{ct, x}, landing};
+    return {{ct, x}, WorldToPixel(ct, x, origin, frequency)};
 }
 
 SpacetimeEvent PlaceTypedEvent(const SpacetimeEvent& typed)

@@ -25,6 +25,14 @@ struct PixelPoint {
 // The spacetime interval -(c dt)^2 + dx^2 between an event and O.
 long double IntervalFromOrigin(const SpacetimeEvent& event);
 
+// A diagram position worked out in extended precision, stored as it is drawn: rounded once,
+// to single-precision pixels.
+PixelPoint SinglePixel(long double x, long double y);
+
+// Where (ct, x) lies on a plot with O at `origin` and `frequency` pixels per unit: x to the
+// right, ct upward. Every diagram position in world units reaches the plot through here.
+PixelPoint WorldToPixel(long double ct, long double x, PixelPoint origin, float frequency);
+
 // Pixels per diagram unit is `frequency`; O is the origin's pixel position.
 PixelPoint EventToPixel(const SpacetimeEvent& event, PixelPoint origin, float frequency);
 

@@ -2,8 +2,8 @@
 // widget, no object of the window's tree. Under LeakSanitizer the same cycles prove that
 // no memory of the program's own is lost either.
 #include "app/MainWindow.h"
-#include "toolkit/SharedPaletteStyle.h"
-#include "toolkit/SimulationFrame.h"
+#include "screen/SharedPaletteStyle.h"
+#include "screen/SimulationFrame.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -1,8 +1,9 @@
 #include "app/MainWindow.h"
+#include "screen/OpenDocument.h"
+#include "screen/SimulationFrame.h"
 #include "tests/support/Components.h"
 #include "tests/support/DocumentSink.h"
-#include "toolkit/OpenDocument.h"
-#include "toolkit/SimulationFrame.h"
+#include "tests/support/ScreenDriving.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -36,12 +37,7 @@ private:
     QListWidget* Menu() const { return Find<QListWidget>("ListBox2"); }
     QWidget* HostPanel() const { return Find<QWidget>("Panel3"); }
 
-    void ClickMenuRow(int row)
-    {
-        QListWidget* menu = Menu();
-        const QRect rect = menu->visualItemRect(menu->item(row));
-        QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, rect.center());
-    }
+    void ClickMenuRow(int row) { ::ClickMenuRow(form.get(), row); }
 
     void Click(const char* name) { QTest::mouseClick(Find<QToolButton>(name), Qt::LeftButton); }
 

@@ -6,9 +6,9 @@
 // while playing.
 #include "app/MainWindow.h"
 #include "app/ViewLinks.h"
+#include "screen/SimulationFrame.h"
 #include "tests/support/DocumentSink.h"
-#include "toolkit/SelectionPoint.h"
-#include "toolkit/SimulationFrame.h"
+#include "widgets/SelectionPoint.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,10 +2,10 @@
 #include "app/MainWindow.h"
 #include "tests/support/Components.h"
 #include "tests/support/ScreenPixels.h"
-#include "toolkit/FigureActions.h"
-#include "toolkit/SelectionPoint.h"
-#include "toolkit/SimulationFrame.h"
-#include "toolkit/TrackBar.h"
+#include "figures/FigureActions.h"
+#include "widgets/SelectionPoint.h"
+#include "screen/SimulationFrame.h"
+#include "widgets/TrackBar.h"
 
 #include <QAbstractButton>
 #include <QAction>

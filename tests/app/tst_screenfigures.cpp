@@ -1,9 +1,9 @@
 // Every diagram, picture and chart of every screen offers copy, save and print, from its
 // context menu and its shortcuts, and what it copies and saves is the figure as shown.
 #include "app/MainWindow.h"
-#include "toolkit/FigureActions.h"
-#include "toolkit/PlotGrid.h"
-#include "toolkit/SimulationFrame.h"
+#include "figures/FigureActions.h"
+#include "screen/SimulationFrame.h"
+#include "widgets/PlotGrid.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -2,8 +2,8 @@
 // plugins, loaded when a screen is first opened.
 #include "app/MainWindow.h"
 #include "app/ScreenPlugins.h"
-#include "toolkit/SharedPaletteStyle.h"
-#include "toolkit/SimulationFrame.h"
+#include "screen/SharedPaletteStyle.h"
+#include "screen/SimulationFrame.h"
 
 #include <QApplication>
 #include <QFile>
@@ -68,7 +68,7 @@ private Q_SLOTS:
         QVERIFY(momentum != nullptr);
         QVERIFY(Mapped(ScreenPlugins::kMomentumScreen) && Mapped("libQt6Charts"));
         QCOMPARE(momentum->metaObject()->className(), "MomentumScreen");
-        // One SimulationFrame class in the process: the plugin uses the program's toolkit.
+        // One SimulationFrame class in the process: the plugin uses the program's screen library.
         QCOMPARE(qobject_cast<SimulationFrame*>(static_cast<QObject*>(momentum)), momentum);
         QVERIFY(momentum->isVisible());
 

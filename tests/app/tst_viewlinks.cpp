@@ -2,12 +2,12 @@
 #include "app/ViewLinks.h"
 #include "lorentz/LorentzScreen.h"
 #include "rotations/RotationsScreen.h"
+#include "screen/SimulationFrame.h"
 #include "spacetime/DiagramLink.h"
 #include "tests/support/Components.h"
-#include "toolkit/PlotGrid.h"
-#include "toolkit/SelectionPoint.h"
-#include "toolkit/SimulationFrame.h"
-#include "toolkit/TrackBar.h"
+#include "widgets/PlotGrid.h"
+#include "widgets/SelectionPoint.h"
+#include "widgets/TrackBar.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -217,7 +217,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.size(), QSize(1280, 800));
 
-        form.openLorentzScreen();
+        form.openScreen(QStringLiteral("lorentz"));
         {
             const auto* screen = qobject_cast<const LorentzScreen*>(form.currentSimulation());
             QVERIFY(screen);
@@ -231,7 +231,7 @@ private Q_SLOTS:
             VerifyDesignPlot(screen, "PlotGrid1", "SelectionPointOx");
         }
 
-        form.openMomentumScreen();
+        form.openScreen(QStringLiteral("momentum"));
         {
             const SimulationFrame* screen = form.currentSimulation();
             QVERIFY(screen);
@@ -245,7 +245,7 @@ private Q_SLOTS:
             QVERIFY(FindComponent<QGroupBox>(screen, "GroupBox4")->isHidden());
         }
 
-        form.openDopplerScreen();
+        form.openScreen(QStringLiteral("doppler"));
         {
             const SimulationFrame* screen = form.currentSimulation();
             QVERIFY(screen);
@@ -256,7 +256,7 @@ private Q_SLOTS:
             QCOMPARE(Checked(screen, "playButton"), start.playing);
         }
 
-        form.openRotationsScreen();
+        form.openScreen(QStringLiteral("rotations"));
         {
             const auto* screen = qobject_cast<const RotationsScreen*>(form.currentSimulation());
             QVERIFY(screen);

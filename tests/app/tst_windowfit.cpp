@@ -6,8 +6,8 @@
 #include "app/Zoom.h"
 #include "app/ZoomStart.h"
 #include "app/ZoomedWindow.h"
+#include "screen/SimulationFrame.h"
 #include "tests/support/Components.h"
-#include "toolkit/SimulationFrame.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,8 +1,8 @@
 #include "app/MainWindow.h"
 #include "app/Zoom.h"
 #include "app/ZoomedWindow.h"
+#include "screen/SimulationFrame.h"
 #include "tests/support/Components.h"
-#include "toolkit/SimulationFrame.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -12,9 +12,11 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTest>
 #include <QToolTip>
 #include <QWindow>
+#include <algorithm>
 #include <optional>
 
 namespace
@@ -149,13 +151,13 @@ private Q_SLOTS:
         if (screen == QLatin1String("information"))
             form->showInformation();
         else if (screen == QLatin1String("lorentz"))
-            form->openLorentzScreen();
+            form->openScreen(QStringLiteral("lorentz"));
         else if (screen == QLatin1String("momentum"))
-            form->openMomentumScreen();
+            form->openScreen(QStringLiteral("momentum"));
         else if (screen == QLatin1String("doppler"))
-            form->openDopplerScreen();
+            form->openScreen(QStringLiteral("doppler"));
         else if (screen == QLatin1String("rotations"))
-            form->openRotationsScreen();
+            form->openScreen(QStringLiteral("rotations"));
         const bool simulation =
             screen != QLatin1String("home") && screen != QLatin1String("information");
         QCOMPARE(form->currentSimulation() != nullptr, simulation);
@@ -276,8 +278,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, kind);
         auto* form = new MainWindow;
-        // Small enough for the offscreen platform's screen, so that nothing is moved onto it.
-        ZoomedWindow window(form, 0.5);
+        // Small enough for the screen, the offscreen platform's small one at a pixel ratio of
+        // 2 too, so that nothing opened in its middle has to be moved onto it.
+        const QSize screen = QGuiApplication::primaryScreen()->availableSize();
+        ZoomedWindow window(form,
+                            std::min({0.5, screen.width() / 2560.0, screen.height() / 1600.0}));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QWidget* inside = FindComponent<QWidget>(form, "ListBox2");

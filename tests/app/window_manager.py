@@ -187,8 +187,18 @@ class Run:
         with open(errors, "w") as sink:
             process = display.start(args, stderr=sink)
         try:
-            window = poll("the program's window",
-                          lambda: program_window(display, process, WINDOW_NAME))
+            try:
+                window = poll("the program's window",
+                              lambda: program_window(display, process, WINDOW_NAME))
+            except AssertionError:
+                # What the program did show, and said, tells a slow start from a wrong one.
+                shown = display.xdotool("search", "--all", "--pid", process.pid, "--name", ".*")
+                for found in shown.split():
+                    log("%s: the program has window %s named %r" % (
+                        where, found, display.xdotool("getwindowname", found).strip()))
+                with open(errors) as read:
+                    log("%s: standard error so far: %r" % (where, read.read()))
+                raise
             client, frame = poll("openbox to frame the window",
                                  lambda: framed_window(display, window))
             percent = fitting_percent(display.size, zoom or 100)

@@ -3,15 +3,16 @@
 // colour swatches, its chart and its wave picture.
 
 #include "app/MainWindow.h"
+#include "charts/ChartBackgroundCache.h"
+#include "charts/ChartCurve.h"
+#include "charts/ChartGrid.h"
 #include "doppler/DopplerModel.h"
+#include "screen/OpenDocument.h"
+#include "screen/SimulationFrame.h"
 #include "tests/support/DocumentSink.h"
+#include "tests/support/ScreenDriving.h"
 #include "tests/support/TypedEntries.h"
-#include "toolkit/ChartBackgroundCache.h"
-#include "toolkit/ChartCurve.h"
-#include "toolkit/ChartGrid.h"
-#include "toolkit/OpenDocument.h"
-#include "toolkit/SimulationFrame.h"
-#include "toolkit/TrackBar.h"
+#include "widgets/TrackBar.h"
 
 #include <QAbstractAxis>
 #include <QAccessible>
@@ -103,11 +104,15 @@ private:
     static QImage OnScreen(QWidget* widget)
     {
         QWidget* window = widget->window();
-        const QPoint at = widget->mapTo(window, QPoint(0, 0));
-        return window->screen()
-            ->grabWindow(window->winId(), at.x(), at.y(), widget->width(), widget->height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
+        const QImage whole = window->screen()->grabWindow(window->winId()).toImage();
+        const double ratio = window->devicePixelRatio();
+        // Qt's offscreen platform grabs a window at a pixel ratio above 1 at its size in
+        // logical pixels, so only a corner of it: there the widget's own drawing of its
+        // present state is the nearest thing to what it shows.
+        if (whole.size() != window->size() * ratio)
+            return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect part(widget->mapTo(window, QPoint(0, 0)) * ratio, widget->size() * ratio);
+        return whole.copy(part).convertToFormat(QImage::Format_RGB32);
     }
 
     // The share of a wave picture's pixels that are lit: the crests make most of them, the
@@ -147,8 +152,7 @@ private:
 
     void OpenScreen()
     {
-        const QRect row = Menu()->visualItemRect(Menu()->item(kDopplerMenuRow));
-        QTest::mouseClick(Menu()->viewport(), Qt::LeftButton, {}, row.center());
+        ClickMenuRow(form.get(), kDopplerMenuRow);
         frame = form->currentSimulation();
         QVERIFY(frame);
         QCOMPARE(frame->objectName(), QStringLiteral("FrameDopplerEffects"));
@@ -156,11 +160,7 @@ private:
 
     void Back()
     {
-        QToolButton* back = nullptr;
-        for (QToolButton* button : form->findChildren<QToolButton*>(QStringLiteral("SpeedButton2")))
-            if (!frame || !frame->isAncestorOf(button))
-                back = button;
-        QTest::mouseClick(back, Qt::LeftButton);
+        QTest::mouseClick(BackButton(form.get(), frame), Qt::LeftButton);
         QVERIFY(frame.isNull());
     }
 
@@ -199,9 +199,7 @@ private Q_SLOTS:
         // A connection that fails at run time is only reported as a warning.
         QTest::failOnWarning(QRegularExpression(QStringLiteral("QObject::connect")));
         sink.opened.clear();
-        form = std::make_unique<MainWindow>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(ShowNewWindow(form));
         OpenScreen();
     }
 

@@ -13,8 +13,11 @@ set(expected
   lib/veltrano/veltrano_figure_export.so
   lib/veltrano/veltrano_momentum_screen.so
   lib/veltrano/libveltrano_common.so
-  lib/veltrano/libveltrano_toolkit.so
-  lib/veltrano/libveltrano_toolkit_charts.so
+  lib/veltrano/libveltrano_access.so
+  lib/veltrano/libveltrano_charts.so
+  lib/veltrano/libveltrano_figures.so
+  lib/veltrano/libveltrano_screen.so
+  lib/veltrano/libveltrano_widgets.so
   share/applications/${id}.desktop
   share/metainfo/${id}.metainfo.xml
   share/icons/hicolor/scalable/apps/${id}.svg)

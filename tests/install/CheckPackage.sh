@@ -34,8 +34,11 @@ done
 expected=$(sort <<'LIST'
 ./usr/bin/veltrano
 ./usr/lib/veltrano/libveltrano_common.so
-./usr/lib/veltrano/libveltrano_toolkit.so
-./usr/lib/veltrano/libveltrano_toolkit_charts.so
+./usr/lib/veltrano/libveltrano_access.so
+./usr/lib/veltrano/libveltrano_charts.so
+./usr/lib/veltrano/libveltrano_figures.so
+./usr/lib/veltrano/libveltrano_screen.so
+./usr/lib/veltrano/libveltrano_widgets.so
 ./usr/lib/veltrano/veltrano_doppler_screen.so
 ./usr/lib/veltrano/veltrano_figure_export.so
 ./usr/lib/veltrano/veltrano_momentum_screen.so

@@ -2,11 +2,11 @@
 // with key presses through the window, and read back as a screen reader reads it.
 
 #include "app/MainWindow.h"
+#include "screen/SimulationFrame.h"
 #include "tests/support/Components.h"
-#include "toolkit/PlotGrid.h"
-#include "toolkit/SelectionPoint.h"
-#include "toolkit/SimulationFrame.h"
-#include "toolkit/TrackBar.h"
+#include "widgets/PlotGrid.h"
+#include "widgets/SelectionPoint.h"
+#include "widgets/TrackBar.h"
 
 #include <QAccessible>
 #include <QApplication>

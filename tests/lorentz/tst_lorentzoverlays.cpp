@@ -4,12 +4,13 @@
 
 #include "app/MainWindow.h"
 #include "lorentz/LorentzScreen.h"
+#include "screen/SimulationFrame.h"
 #include "tests/support/Components.h"
+#include "tests/support/ScreenDriving.h"
 #include "tests/support/ScreenPixels.h"
-#include "toolkit/PlotGrid.h"
-#include "toolkit/SelectionPoint.h"
-#include "toolkit/SimulationFrame.h"
-#include "toolkit/TrackBar.h"
+#include "widgets/PlotGrid.h"
+#include "widgets/SelectionPoint.h"
+#include "widgets/TrackBar.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -61,9 +62,7 @@ private:
 
     void OpenScreen()
     {
-        auto* menu = form->findChild<QListWidget*>(QStringLiteral("ListBox2"));
-        const QRect row = menu->visualItemRect(menu->item(kLorentzRow));
-        QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, row.center());
+        ClickMenuRow(form.get(), kLorentzRow);
         QVERIFY(Lorentz());
         Frame()->resize(Frame()->width(), 600 + 16 + 48);
         QCOMPARE(Plot()->size(), QSize(600, 600));
@@ -71,7 +70,7 @@ private:
     }
 
     // The window, as the user sees it, grabbed in the plot's pixels.
-    QImage PlotImage() const { return Plot()->window()->grab(PlotOnWindow()).toImage(); }
+    QImage PlotImage() const { return GrabOnWindow(Plot()); }
     // The plot as a copied, saved or printed figure draws it, in the plot's pixels.
     QImage FigureImage() const
     {
@@ -81,35 +80,10 @@ private:
         Plot()->PaintFigure(painter);
         return image;
     }
-    QRect PlotOnWindow() const
-    {
-        return QRect(Plot()->mapTo(Plot()->window(), QPoint(0, 0)), Plot()->size());
-    }
-
-    // Whether any pixel within `reach` of a plot point differs between two images.
-    static bool ChangedNear(const QImage& a, const QImage& b, const QPointF& point,
-                            double reach = 3.0)
-    {
-        const double ratio = a.devicePixelRatio();
-        for (int y = int((point.y() - reach) * ratio); y <= int((point.y() + reach) * ratio); ++y)
-            for (int x = int((point.x() - reach) * ratio); x <= int((point.x() + reach) * ratio);
-                 ++x)
-                if (a.rect().contains(x, y) && a.pixel(x, y) != b.pixel(x, y))
-                    return true;
-        return false;
-    }
 
     void Drag(const char* marker, const QPointF& target)
     {
-        const auto inWindow = [this](const QPointF& p) {
-            return Plot()->mapTo(form.get(), p).toPoint();
-        };
-        const QPoint grip = inWindow(Find<SelectionPoint>(marker)->position());
-        QWindow* window = form->windowHandle();
-        QTest::mousePress(window, Qt::LeftButton, {}, grip);
-        QTest::mouseMove(window, (grip + inWindow(target)) / 2);
-        QTest::mouseMove(window, inWindow(target));
-        QTest::mouseRelease(window, Qt::LeftButton, {}, inWindow(target));
+        DragWithMouse(form.get(), Plot(), Find<SelectionPoint>(marker)->position(), target);
     }
 
     static void Buttons()

@@ -5,16 +5,17 @@
 #include "app/MainWindow.h"
 #include "lorentz/LorentzModel.h"
 #include "lorentz/LorentzScreen.h"
+#include "screen/OpenDocument.h"
+#include "screen/SimulationFrame.h"
 #include "tests/support/Components.h"
 #include "tests/support/DocumentSink.h"
+#include "tests/support/ScreenDriving.h"
 #include "tests/support/TypedEntries.h"
-#include "toolkit/OpenDocument.h"
-#include "toolkit/PlotGrid.h"
-#include "toolkit/ScreenText.h"
-#include "toolkit/SelectionPoint.h"
-#include "toolkit/SimulationFrame.h"
-#include "toolkit/StringGrid.h"
-#include "toolkit/TrackBar.h"
+#include "widgets/PlotGrid.h"
+#include "widgets/ScreenText.h"
+#include "widgets/SelectionPoint.h"
+#include "widgets/StringGrid.h"
+#include "widgets/TrackBar.h"
 
 #include <QAccessible>
 #include <QDesktopServices>
@@ -77,9 +78,7 @@ private:
 
     void OpenScreen()
     {
-        QListWidget* menu = form->findChild<QListWidget*>(QStringLiteral("ListBox2"));
-        const QRect row = menu->visualItemRect(menu->item(kLorentzRow));
-        QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, row.center());
+        ClickMenuRow(form.get(), kLorentzRow);
         QVERIFY(Frame());
         QCOMPARE(Frame()->objectName(), QStringLiteral("FrameLorentztransformations"));
     }
@@ -93,12 +92,7 @@ private:
     // Drags a marker by its grip with the mouse to a position given in plot pixels.
     void Drag(const char* marker, const QPointF& target)
     {
-        const QPoint grip = InWindow(At(marker));
-        QWindow* window = form->windowHandle();
-        QTest::mousePress(window, Qt::LeftButton, {}, grip);
-        QTest::mouseMove(window, (grip + InWindow(target)) / 2);
-        QTest::mouseMove(window, InWindow(target));
-        QTest::mouseRelease(window, Qt::LeftButton, {}, InWindow(target));
+        DragWithMouse(form.get(), Plot(), At(marker), target);
     }
 
     static bool Near(const QPointF& actual, const QPointF& expected, double tolerance = 0.005)
@@ -200,9 +194,7 @@ private Q_SLOTS:
         // A handler the layout names but the screen lacks would only show as a warning.
         QTest::failOnWarning(QRegularExpression(QStringLiteral("QObject::connect|No such slot")));
         sink.opened.clear();
-        form = std::make_unique<MainWindow>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(ShowNewWindow(form));
         OpenScreen();
     }
 
@@ -1006,6 +998,38 @@ private Q_SLOTS:
         VerifyAt(At("SP1"), QPointF(144, 244));
     }
 
+    // Back while a typed coordinate waits in its field, or a marker is being dragged: the
+    // screen goes with its state, and what its fields and markers ask on their way out (the
+    // field loses focus, the marker its grab) reaches nothing of it. The next screen starts
+    // afresh.
+    void leavingWhileTypingOrDragging_data()
+    {
+        QTest::addColumn<bool>("dragging");
+        QTest::newRow("entry pending") << false;
+        QTest::newRow("marker grabbed") << true;
+    }
+
+    void leavingWhileTypingOrDragging()
+    {
+        QFETCH(bool, dragging);
+        QPointer<SimulationFrame> first = Frame();
+        if (dragging) {
+            const QPoint grip = InWindow(At("SP1"));
+            QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, grip);
+            QTest::mouseMove(form->windowHandle(), grip + QPoint(30, -30));
+        } else {
+            Type("Edit5", QStringLiteral("1.5"), 0);
+            QVERIFY(Find<ReadoutEdit>("Edit5")->hasFocus());
+        }
+        form->goHome();
+        QVERIFY(first.isNull());
+        if (dragging)
+            QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
+        OpenScreen();
+        QCOMPARE(Shown("Edit5"), QStringLiteral("-2.00"));
+        QCOMPARE(Shown("Edit6"), QStringLiteral("1.00"));
+    }
+
     // Each screen keeps its own velocity and events: a second window's screen, sped up and
     // with P moved, leaves the first one's figures alone, and the first goes on from its
     // own events.
@@ -1014,9 +1038,7 @@ private Q_SLOTS:
         MainWindow other;
         other.show();
         QVERIFY(QTest::qWaitForWindowExposed(&other));
-        auto* menu = other.findChild<QListWidget*>(QStringLiteral("ListBox2"));
-        QTest::mouseClick(menu->viewport(), Qt::LeftButton, {},
-                          menu->visualItemRect(menu->item(kLorentzRow)).center());
+        ClickMenuRow(&other, kLorentzRow);
         SimulationFrame* second = other.currentSimulation();
         QVERIFY(second);
         QTest::keyClick(FindComponent<TrackBar>(second, "TrackBar3"), Qt::Key_End);

@@ -3,9 +3,9 @@
 // interfaces a screen reader uses.
 
 #include "app/MainWindow.h"
+#include "screen/SimulationFrame.h"
 #include "tests/support/Components.h"
-#include "toolkit/SimulationFrame.h"
-#include "toolkit/TrackBar.h"
+#include "widgets/TrackBar.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>

@@ -2,15 +2,16 @@
 // mouse clicks and keys, read back from its fields, charts and series.
 
 #include "app/MainWindow.h"
+#include "charts/ChartBackgroundCache.h"
+#include "charts/ChartCurve.h"
+#include "charts/ChartGrid.h"
+#include "screen/OpenDocument.h"
+#include "screen/SimulationFrame.h"
 #include "tests/support/DocumentSink.h"
+#include "tests/support/ScreenDriving.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/TypedEntries.h"
-#include "toolkit/ChartBackgroundCache.h"
-#include "toolkit/ChartCurve.h"
-#include "toolkit/ChartGrid.h"
-#include "toolkit/OpenDocument.h"
-#include "toolkit/SimulationFrame.h"
-#include "toolkit/TrackBar.h"
+#include "widgets/TrackBar.h"
 
 #include <QAccessible>
 #include <QCategoryAxis>
@@ -128,9 +129,7 @@ private:
 
     void OpenScreen()
     {
-        QListWidget* menu = form->findChild<QListWidget*>(QStringLiteral("ListBox2"));
-        const QRect row = menu->visualItemRect(menu->item(kMomentumMenuRow));
-        QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, row.center());
+        ClickMenuRow(form.get(), kMomentumMenuRow);
         frame = form->currentSimulation();
         QVERIFY(frame);
         QCOMPARE(frame->objectName(), QStringLiteral("FrameRelativisticMomentum"));
@@ -138,11 +137,7 @@ private:
 
     void Back()
     {
-        QToolButton* back = nullptr;
-        for (QToolButton* button : form->findChildren<QToolButton*>(QStringLiteral("SpeedButton2")))
-            if (!frame->isAncestorOf(button))
-                back = button;
-        QTest::mouseClick(back, Qt::LeftButton);
+        QTest::mouseClick(BackButton(form.get(), frame), Qt::LeftButton);
         QVERIFY(frame.isNull());
     }
 
@@ -286,9 +281,7 @@ private Q_SLOTS:
         // A connection that fails at run time is only reported as a warning.
         QTest::failOnWarning(QRegularExpression(QStringLiteral("QObject::connect")));
         sink.opened.clear();
-        form = std::make_unique<MainWindow>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(ShowNewWindow(form));
         OpenScreen();
     }
 
@@ -938,9 +931,7 @@ private Q_SLOTS:
         other.show();
         QVERIFY(QTest::qWaitForWindowExposed(&other));
         const QPointer<SimulationFrame> first = frame;
-        auto* menu = other.findChild<QListWidget*>(QStringLiteral("ListBox2"));
-        QTest::mouseClick(menu->viewport(), Qt::LeftButton, {},
-                          menu->visualItemRect(menu->item(kMomentumMenuRow)).center());
+        ClickMenuRow(&other, kMomentumMenuRow);
         frame = other.currentSimulation();
         QVERIFY(frame);
         QVERIFY(frame != first);

@@ -3,11 +3,12 @@
 
 #include "app/MainWindow.h"
 #include "rotations/RotationsScreen.h"
+#include "screen/SimulationFrame.h"
 #include "tests/support/Components.h"
+#include "tests/support/ScreenDriving.h"
 #include "tests/support/ScreenPixels.h"
-#include "toolkit/PlotGrid.h"
-#include "toolkit/SelectionPoint.h"
-#include "toolkit/SimulationFrame.h"
+#include "widgets/PlotGrid.h"
+#include "widgets/SelectionPoint.h"
 
 #include <QAccessible>
 #include <QListWidget>
@@ -44,23 +45,7 @@ private:
     {
         return FindComponent<SelectionPoint>(Frame(), "originPoint")->position();
     }
-    QImage PlotImage() const
-    {
-        const QRect onWindow(Plot()->mapTo(Plot()->window(), QPoint(0, 0)), Plot()->size());
-        return Plot()->window()->grab(onWindow).toImage();
-    }
-
-    static bool ChangedNear(const QImage& a, const QImage& b, const QPointF& point)
-    {
-        constexpr double kReach = 3.0;
-        const double ratio = a.devicePixelRatio();
-        for (int y = int((point.y() - kReach) * ratio); y <= int((point.y() + kReach) * ratio); ++y)
-            for (int x = int((point.x() - kReach) * ratio); x <= int((point.x() + kReach) * ratio);
-                 ++x)
-                if (a.rect().contains(x, y) && a.pixel(x, y) != b.pixel(x, y))
-                    return true;
-        return false;
-    }
+    QImage PlotImage() const { return GrabOnWindow(Plot()); }
 
 private Q_SLOTS:
     void init()
@@ -69,9 +54,7 @@ private Q_SLOTS:
         form->show();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        auto* menu = form->findChild<QListWidget*>(QStringLiteral("ListBox2"));
-        QTest::mouseClick(menu->viewport(), Qt::LeftButton, {},
-                          menu->visualItemRect(menu->item(kRotationsRow)).center());
+        ClickMenuRow(form.get(), kRotationsRow);
         QVERIFY(Rotations());
     }
 

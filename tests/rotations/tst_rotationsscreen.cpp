@@ -6,17 +6,18 @@
 
 #include "app/MainWindow.h"
 #include "rotations/RotationsScreen.h"
+#include "screen/OpenDocument.h"
+#include "screen/SimulationFrame.h"
 #include "spacetime/EventPlacement.h"
 #include "tests/support/Components.h"
 #include "tests/support/DocumentSink.h"
+#include "tests/support/ScreenDriving.h"
 #include "tests/support/TypedEntries.h"
-#include "toolkit/OpenDocument.h"
-#include "toolkit/PlotGrid.h"
-#include "toolkit/ScreenText.h"
-#include "toolkit/SelectionPoint.h"
-#include "toolkit/SimulationFrame.h"
-#include "toolkit/StringGrid.h"
-#include "toolkit/TrackBar.h"
+#include "widgets/PlotGrid.h"
+#include "widgets/ScreenText.h"
+#include "widgets/SelectionPoint.h"
+#include "widgets/StringGrid.h"
+#include "widgets/TrackBar.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -63,29 +64,14 @@ private:
 
     void OpenScreen()
     {
-        auto* menu = form->findChild<QListWidget*>(QStringLiteral("ListBox2"));
-        const QRect row = menu->visualItemRect(menu->item(kRotationsRow));
-        QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, row.center());
+        ClickMenuRow(form.get(), kRotationsRow);
         QVERIFY(Frame());
         QCOMPARE(Frame()->objectName(), QStringLiteral("FrameHyperbolicRotations"));
     }
 
     // Moves a slider to a value with its keys, a tenth per Page key and a hundredth per
     // arrow key, as a keyboard user does.
-    void SlideTo(const char* name, double target)
-    {
-        auto* slider = Find<TrackBar>(name);
-        int hundredths = static_cast<int>(std::lround((target - slider->value()) * 100));
-        for (; hundredths >= 10; hundredths -= 10)
-            QTest::keyClick(slider, Qt::Key_PageUp);
-        for (; hundredths <= -10; hundredths += 10)
-            QTest::keyClick(slider, Qt::Key_PageDown);
-        for (; hundredths > 0; --hundredths)
-            QTest::keyClick(slider, Qt::Key_Right);
-        for (; hundredths < 0; ++hundredths)
-            QTest::keyClick(slider, Qt::Key_Left);
-        QVERIFY(std::fabs(slider->value() - target) < 1e-9);
-    }
+    void SlideTo(const char* name, double target) { ::SlideTo(Find<TrackBar>(name), target); }
 
     QPoint InWindow(const QPointF& plotPixel) const
     {
@@ -93,15 +79,7 @@ private:
     }
 
     // Drags E by its grip with the mouse to a position given in plot pixels.
-    void DragE(const QPointF& target)
-    {
-        const QPoint grip = InWindow(At("eventE"));
-        QWindow* window = form->windowHandle();
-        QTest::mousePress(window, Qt::LeftButton, {}, grip);
-        QTest::mouseMove(window, (grip + InWindow(target)) / 2);
-        QTest::mouseMove(window, InWindow(target));
-        QTest::mouseRelease(window, Qt::LeftButton, {}, InWindow(target));
-    }
+    void DragE(const QPointF& target) { DragWithMouse(form.get(), Plot(), At("eventE"), target); }
 
     QPointF PlotPixelOf(double ct, double x) const { return Origin() + QPointF(x, -ct) * 100.0; }
 
@@ -121,9 +99,7 @@ private Q_SLOTS:
     {
         QTest::failOnWarning(QRegularExpression(QStringLiteral("QObject::connect|No such slot")));
         sink.opened.clear();
-        form = std::make_unique<MainWindow>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(ShowNewWindow(form));
         OpenScreen();
     }
 

@@ -5,6 +5,7 @@
 #include <QPointF>
 #include <QRect>
 #include <QString>
+#include <QWidget>
 
 // Whether any device pixel within `reach` pixels of a point (in widget pixels) of a grabbed
 // image has the colour. Every device pixel is looked at: on a dense screen a one-pixel line
@@ -41,4 +42,23 @@ inline QString PixelDifferences(const QImage& a, const QImage& b)
                             .arg(count)
                             .arg(first.x())
                             .arg(first.y());
+}
+
+// Whether any device pixel within `reach` pixels of a point differs between two grabs of
+// the same place.
+inline bool ChangedNear(const QImage& a, const QImage& b, const QPointF& point, double reach = 3.0)
+{
+    const double ratio = a.devicePixelRatio();
+    for (int y = int((point.y() - reach) * ratio); y <= int((point.y() + reach) * ratio); ++y)
+        for (int x = int((point.x() - reach) * ratio); x <= int((point.x() + reach) * ratio); ++x)
+            if (a.rect().contains(x, y) && a.pixel(x, y) != b.pixel(x, y))
+                return true;
+    return false;
+}
+
+// The window, as the user sees it, grabbed over a widget, in the widget's pixels.
+inline QImage GrabOnWindow(const QWidget* widget)
+{
+    const QRect onWindow(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+    return widget->window()->grab(onWindow).toImage();
 }

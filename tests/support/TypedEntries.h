@@ -1,13 +1,14 @@
 #pragma once
 
-// Helpers for the tests of readouts that take typing: typing into a field as a user does,
-// and a record of everything a screen shows, to compare a typed value with the same value
-// reached by the slider, or a refused entry with the screen before it.
+// Helpers for the tests of readouts that take typing (the typing itself is TypeInto in
+// ScreenDriving.h): a record of everything a screen shows, to compare a typed value with
+// the same value reached by the slider, or a refused entry with the screen before it.
 
-#include "toolkit/PlotGrid.h"
-#include "toolkit/ScreenText.h"
-#include "toolkit/SelectionPoint.h"
-#include "toolkit/TrackBar.h"
+#include "tests/support/ScreenDriving.h"
+#include "widgets/PlotGrid.h"
+#include "widgets/ScreenText.h"
+#include "widgets/SelectionPoint.h"
+#include "widgets/TrackBar.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -15,33 +16,6 @@
 #include <QStringList>
 #include <QTableWidget>
 #include <QTest>
-
-// Types into a field with real key events: a click into it, everything selected and
-// deleted, the text, then the key that ends the entry (0 leaves it pending).
-inline bool TypeInto(QLineEdit* field, const QString& text, int ending = Qt::Key_Return)
-{
-    field->window()->activateWindow();
-    if (!QTest::qWaitForWindowActive(field->window()))
-        return false;
-    QTest::mouseClick(field, Qt::LeftButton);
-    if (!field->hasFocus())
-        return false;
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(field, Qt::Key_Backspace);
-    for (const QChar c : text) {
-        // Qt Test maps only ASCII to keys; other characters come as a key a layout has for
-        // them would send them, with their text.
-        if (c.unicode() < 0x80) {
-            QTest::keyClick(field, c.toLatin1());
-        } else {
-            QTest::sendKeyEvent(QTest::Press, field, Qt::Key_unknown, QString(c), {});
-            QTest::sendKeyEvent(QTest::Release, field, Qt::Key_unknown, QString(c), {});
-        }
-    }
-    if (ending != 0)
-        QTest::keyClick(field, static_cast<Qt::Key>(ending));
-    return true;
-}
 
 // Everything a screen shows by name, one "name: what" line each, sorted: the texts of its
 // fields, labels, group boxes and grids, where its sliders and points stand, what its

@@ -1,10 +1,10 @@
 // The theory reader as a student uses it: the contents, the language switch, find, Back and
 // Forward, the text size, links to the simulation and to the web.
 
+#include "figures/FigureActions.h"
 #include "tests/support/DocumentSink.h"
 #include "theory/OpenAddress.h"
 #include "theory/TheoryWindow.h"
-#include "toolkit/FigureActions.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
