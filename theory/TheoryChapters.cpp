@@ -45,12 +45,14 @@ const QRegularExpression& Comment()
     return pattern;
 }
 
-// `readout NAME "TEXT"`: the text runs from the first to the last quotation mark, so it may
-// hold anything a readout shows, leading and inner spaces included.
+// `readout NAME "TEXT"` or, for a cell of a table, `readout NAME[ROW,COLUMN] "TEXT"`: the text
+// runs from the first to the last quotation mark, so it may hold anything a readout shows,
+// leading and inner spaces included.
 const QRegularExpression& ReadoutComment()
 {
     static const QRegularExpression pattern(
-        QStringLiteral("^\\s*readout\\s+([A-Za-z_][A-Za-z0-9_]*)\\s+\"(.*)\"\\s*$"));
+        QStringLiteral("^\\s*readout\\s+([A-Za-z_][A-Za-z0-9_]*)(?:\\[([^,\\]\"]+),([^\\]\"]+)\\])?"
+                       "\\s+\"(.*)\"\\s*$"));
     return pattern;
 }
 
@@ -278,7 +280,8 @@ Chapter ParseChapter(const QString& markdown)
                                         .arg(example.anchor);
                 continue;
             }
-            example.readouts.append({readout.captured(1), readout.captured(2)});
+            example.readouts.append({readout.captured(1), readout.captured(4),
+                                     readout.captured(2).trimmed(), readout.captured(3).trimmed()});
         }
         if (!isExample)
             continue;

@@ -44,9 +44,12 @@ struct Section {
 };
 
 // A readout as the simulation shows it: the object name of the field or label and its text.
+// In a table, the cell in the row whose first cell reads `row`, under the header `column`.
 struct Readout {
     QString objectName;
     QString text;
+    QString row;
+    QString column;
 };
 
 struct Example {

@@ -65,8 +65,11 @@ QStringList ExampleSignatures(const Chapter& chapter)
     for (const theory::Example& example : chapter.examples) {
         QStringList readouts;
         for (const theory::Readout& readout : example.readouts)
-            readouts << readout.objectName + QStringLiteral("=\"") + readout.text +
-                            QLatin1Char('"');
+            readouts << readout.objectName +
+                            (readout.row.isEmpty()
+                                 ? QString()
+                                 : QStringLiteral("[%1,%2]").arg(readout.row, readout.column)) +
+                            QStringLiteral("=\"") + readout.text + QLatin1Char('"');
         examples << example.anchor + QLatin1Char(' ') + example.link + QLatin1Char(' ') +
                         readouts.join(QLatin1Char(' '));
     }
@@ -98,6 +101,7 @@ private Q_SLOTS:
     void brokenChaptersAreReported();
     void numbersAreFoundOnlyWhole_data();
     void numbersAreFoundOnlyWhole();
+    void tableCellsAreNamedByRowAndColumn();
 };
 
 void TheoryChaptersTest::chaptersFollowTheConventions_data()
@@ -305,6 +309,26 @@ void TheoryChaptersTest::numbersAreFoundOnlyWhole()
     for (const QString& number : numbers)
         all = all && ProseQuotes(prose, number, language);
     QCOMPARE(all, quoted);
+}
+
+void TheoryChaptersTest::tableCellsAreNamedByRowAndColumn()
+{
+    const Chapter chapter = theory::ParseChapter(
+        QStringLiteral("# Title {#t}\n\n### Example {#example-a}\n\n"
+                       "<!-- readout objectTable[Clock B, clock τ (y)] \"4.00\" -->\n"
+                       "<!-- readout timeText \"t = 5.00 y\" -->\n\nProse 4.00 and 5.00.\n\n"
+                       "[Open](veltrano:worldlines?t=5)\n"));
+    QVERIFY2(chapter.problems.isEmpty(), qPrintable(chapter.problems.join(QLatin1Char('\n'))));
+    QCOMPARE(chapter.examples.size(), 1);
+    const QList<theory::Readout>& readouts = chapter.examples[0].readouts;
+    QCOMPARE(readouts.size(), 2);
+    QCOMPARE(readouts[0].objectName, QStringLiteral("objectTable"));
+    QCOMPARE(readouts[0].row, QStringLiteral("Clock B"));
+    QCOMPARE(readouts[0].column, QStringLiteral("clock τ (y)"));
+    QCOMPARE(readouts[0].text, QStringLiteral("4.00"));
+    QCOMPARE(readouts[1].objectName, QStringLiteral("timeText"));
+    QVERIFY(readouts[1].row.isEmpty());
+    QCOMPARE(readouts[1].text, QStringLiteral("t = 5.00 y"));
 }
 
 QTEST_GUILESS_MAIN(TheoryChaptersTest)
