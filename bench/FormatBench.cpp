@@ -46,6 +46,8 @@ double NanosecondsPerValue(const std::vector<long double>& values, Work work)
 
 void RunFormatBenchmarks(FigureSink& sink)
 {
+    if (!sink.Wants("format_exponent_ns") && !sink.Wants("format_vs_snprintf_ratio"))
+        return;
     const std::vector<long double> values = BenchmarkValues();
     const auto formatExponent = [](long double x) {
         const std::string text = FormatExponent(x, 5, 2);

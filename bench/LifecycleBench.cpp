@@ -51,6 +51,8 @@ void OpenAndLeaveEach(MainWindow& form, int cycles)
 
 void RunLifecycleBenchmarks(FigureSink& sink)
 {
+    if (!sink.Wants("rss_growth_mb_200_cycles"))
+        return;
     MainWindow form;
     form.show();
     (void)QTest::qWaitForWindowExposed(&form);

@@ -212,7 +212,7 @@ void RunTitleBenchmarks(FigureSink& sink)
         return;
     }
 
-    {
+    if (sink.Wants("home_cpu_share") || sink.Wants("home_rss_mb")) {
         // At 100 %, also at a pixel ratio of 2, where the screen may be too small for it.
         Child application(VELTRANO_EXECUTABLE, "--zoom", "100");
         std::this_thread::sleep_for(kSettle);
