@@ -2,10 +2,13 @@
 
 #include "app/ScreenPlugins.h"
 #include "app/Screens.h"
+#include "app/TheoryFigures.h"
 #include "app/ViewLinks.h"
 #include "common/DisplayFormats.h"
-#include "screen/OpenDocument.h"
+#include "screen/OpenAddress.h"
 #include "screen/SimulationFrame.h"
+#include "theory/TheoryChapters.h"
+#include "theory/TheoryWindow.h"
 #include "ui_MainWindow.h"
 #include "widgets/ToolIcons.h"
 
@@ -32,9 +35,9 @@ constexpr int kMenuWidth = 600;
 constexpr int kStartWidth = 1280;
 constexpr int kStartHeight = 800;
 
-const QLatin1String kDutchTheoryPath("/wp-content/uploads/2026/12/SRSpecialRelativityNed.pdf");
-const QLatin1String kEnglishTheoryPath("/wp-content/uploads/2026/12/SRSpecialRelativityEng.pdf");
 const QLatin1String kContactPath("/contact/");
+// What the home panel's language buttons open.
+const QLatin1String kSummaryChapter("summary");
 
 // A chapter's heading in olive green, a screen's row in crimson: the menu shows in red which
 // simulations open.
@@ -287,6 +290,9 @@ void MainWindow::openSimulation(const ScreenEntry& entry)
     showMenuEntries(false);
     frame->setParent(host);
     host->layout()->addWidget(frame);
+    // A screen's explanation is its chapter of the theory, which has the screen's key.
+    connect(frame, &SimulationFrame::explanationRequested, this,
+            [this, key = entry.key] { openTheory(key, theory::Language::English); });
     currentSimulation_ = frame;
     host->setVisible(true);
 }
@@ -339,17 +345,64 @@ void MainWindow::closeInformation()
 
 void MainWindow::openDutchTheory()
 {
-    OpenDocument(WebsiteAddress() + kDutchTheoryPath);
+    openTheory(kSummaryChapter, theory::Language::Dutch);
 }
 
 void MainWindow::openEnglishTheory()
 {
-    OpenDocument(WebsiteAddress() + kEnglishTheoryPath);
+    openTheory(kSummaryChapter, theory::Language::English);
 }
 
 void MainWindow::openContactPage()
 {
-    OpenDocument(WebsiteAddress() + kContactPath);
+    OpenWebAddress(WebsiteAddress() + kContactPath, this);
+}
+
+void MainWindow::setTheoryZoom(int percent)
+{
+    theoryZoom_ = percent;
+    if (theory_)
+        theory_->setStartZoom(percent);
+}
+
+TheoryWindow* MainWindow::makeTheoryWindow()
+{
+    if (theory_)
+        return theory_.get();
+    theory_ = std::make_unique<TheoryWindow>(theoryZoom_);
+    theory_->setWindowIcon(windowIcon());
+    // The reader alone does not keep the program running once the main window is closed.
+    theory_->setAttribute(Qt::WA_QuitOnClose, false);
+    // Figures as a screen shows them in the window at its design size, whatever the window's
+    // size now.
+    theoryFigures_ =
+        std::make_unique<TheoryFigures>(QSize(kStartWidth, kStartHeight - kToolBarHeight));
+    TheoryWindow* reader = theory_.get();
+    TheoryFigures* figures = theoryFigures_.get();
+    reader->setFigureSource([reader, figures](const theory::Figure& figure, const QSize& size) {
+        return figures->draw(figure, size, reader->devicePixelRatioF());
+    });
+    connect(reader, &TheoryWindow::viewLinkActivated, this, &MainWindow::openTheoryLink);
+    return reader;
+}
+
+bool MainWindow::openTheory(const QString& chapter, theory::Language language)
+{
+    TheoryWindow* reader = makeTheoryWindow();
+    if (!reader->openChapter(chapter, language))
+        return false;
+    // Already open, it may lie behind the main window or on another screen.
+    reader->raise();
+    reader->activateWindow();
+    return true;
+}
+
+void MainWindow::openTheoryLink(const QString& link)
+{
+    // The view is what the reader pointed the user to: the window showing it comes forward,
+    // a refusal included.
+    comeForward();
+    openLink(link);
 }
 
 std::optional<viewlink::Screen> MainWindow::shownScreen() const

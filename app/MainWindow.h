@@ -15,8 +15,15 @@ class QListWidgetItem;
 class QPlainTextEdit;
 class QToolButton;
 class SimulationFrame;
+class TheoryFigures;
+class TheoryWindow;
 class TitleViewport;
 struct ScreenEntry;
+
+namespace theory
+{
+enum class Language;
+}
 
 namespace viewlink
 {
@@ -48,6 +55,15 @@ public:
     bool openLink(const QString& link);
     // The link to the view shown now: the open screen's, or the home screen's.
     QString currentLink() const;
+
+    // The theory's reader, once a button or a link has asked for it; null before.
+    TheoryWindow* theoryWindow() const { return theory_.get(); }
+    // Opens `chapter` in `language` in the one reader, made on the first request, and brings
+    // it forward. False for a chapter the theory does not have.
+    bool openTheory(const QString& chapter, theory::Language language);
+    // The text zoom the reader starts at, in percent: the part of the program's zoom that
+    // Qt's scale factor does not already draw, since the reader is a window of its own.
+    void setTheoryZoom(int percent);
 
 public Q_SLOTS:
     // Opens the screen the registry names `key` ("lorentz"), as its menu row does.
@@ -89,7 +105,15 @@ private:
     void whenFree(std::function<void()> step);
     void comeForward();
 
+    TheoryWindow* makeTheoryWindow();
+    void openTheoryLink(const QString& link);
+
     std::unique_ptr<Ui::MainWindow> ui;
+    // The reader is a window of its own, not a child: below 100 % the form lives in a
+    // graphics view, and the reader is to sit beside it, on another screen if need be.
+    std::unique_ptr<TheoryFigures> theoryFigures_;
+    std::unique_ptr<TheoryWindow> theory_;
+    int theoryZoom_ = 100;
     // Owns nothing: the host panel owns the frame; this only lets Back find it.
     SimulationFrame* currentSimulation_ = nullptr;
     // The screen of each menu row, none for a chapter's heading.

@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <cmath>
 #include <vector>
 
 namespace
@@ -83,6 +84,9 @@ ZoomStart::Window ZoomStart::Show(const Zoom::Choice& choice)
     Window shown;
     auto form = std::make_unique<MainWindow>();
     shown.form = form.get();
+    // The reader is a window of its own: Qt's factor enlarges it already, the graphics view
+    // below 100 % does not reach it.
+    form->setTheoryZoom(static_cast<int>(std::lround(choice.viewScale() * 100)));
     if (choice.viewScale() >= 1.0) {
         // Qt draws the whole zoom; the form's minimum size keeps a window manager from
         // making it smaller than its content.

@@ -33,9 +33,6 @@ using namespace doppler;
 
 namespace
 {
-const QLatin1String
-    kExplanationPath("/wp-content/uploads/2026/12/SRClassicAndRelativisticDopplerEffects.pdf");
-
 const QColor kCrimson = QColor::fromRgba(0xFFDC143C);
 const QColor kDarkOliveGreen = QColor::fromRgba(0xFF556B2F);
 const QColor kDarkViolet = QColor::fromRgba(0xFF9400D3);
@@ -141,7 +138,6 @@ DopplerScreen::DopplerScreen(QWidget* owner)
     Chrome chrome;
     chrome.toolBar = toolBar;
     chrome.explanationButton = ui->SpeedButton1;
-    chrome.explanationPath = kExplanationPath;
     chrome.beforeExplanation = chart.view;
     chrome.textPixelSize = 10;
     chrome.textColour = kDarkOliveGreen;

@@ -187,6 +187,11 @@ double WavePicture::sourceStartX() const
     return std::round(width() * kStartFraction);
 }
 
+double WavePicture::filledTime() const
+{
+    return std::hypot(width(), height()) / kPixelsPerUnit;
+}
+
 void WavePicture::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

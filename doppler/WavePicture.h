@@ -20,6 +20,10 @@ class WavePicture : public QWidget
     Q_PROPERTY(bool running READ running NOTIFY runningChanged)
     // S time t, c = 1, in the picture's units (40 px each).
     Q_PROPERTY(double time READ time WRITE setTime NOTIFY timeChanged)
+    // The first time at which the crests sent out at t = 0 have reached every corner: from
+    // then on the picture is full. A still of the picture (a figure in the theory) is taken
+    // there rather than at t = 0, when nothing has been sent out yet.
+    Q_PROPERTY(double filledTime READ filledTime)
 
 public:
     explicit WavePicture(QWidget* parent = nullptr);
@@ -29,6 +33,7 @@ public:
 
     bool running() const { return timer_.isActive(); }
     double time() const { return time_; }
+    double filledTime() const;
     bool playing() const { return playing_; }
 
     // Pixels per unit of length (c · T₀ = 1).

@@ -28,6 +28,7 @@
 #include <QShortcutEvent>
 #include <QStandardPaths>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -280,6 +281,47 @@ QImage FigureActions::Render() const
     QPainter painter(&image);
     drawing.paint(painter);
     painter.end();
+    return image;
+}
+
+QImage FigureActions::RenderToFit(const QSize& size, qreal pixelRatio) const
+{
+    const FigureDrawing drawing = Drawing();
+    if (size.isEmpty() || drawing.size.isEmpty())
+        return {};
+    const qreal ratio = std::max<qreal>(pixelRatio, 1.0);
+    const qreal scale = std::min(size.width() / qreal(drawing.size.width()),
+                                 size.height() / qreal(drawing.size.height()));
+    // Drawn at no less than the figure's own resolution and then scaled down smoothly: a
+    // chart's curve drawn straight at a fraction of a pixel would break into dashes.
+    const qreal drawScale = std::max<qreal>(scale * ratio, 1.0);
+    QImage full(QSize(static_cast<int>(std::ceil(drawing.size.width() * drawScale)),
+                      static_cast<int>(std::ceil(drawing.size.height() * drawScale))),
+                QImage::Format_ARGB32_Premultiplied);
+    full.setDevicePixelRatio(drawScale);
+    full.fill(figure_->palette().color(QPalette::Window));
+    {
+        QPainter painter(&full);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                               QPainter::SmoothPixmapTransform);
+        drawing.paint(painter);
+    }
+    const QSize fitted(static_cast<int>(std::round(drawing.size.width() * scale * ratio)),
+                       static_cast<int>(std::round(drawing.size.height() * scale * ratio)));
+    full.setDevicePixelRatio(1.0);
+    const QImage scaled = full.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+
+    QImage image(QSize(static_cast<int>(std::ceil(size.width() * ratio)),
+                       static_cast<int>(std::ceil(size.height() * ratio))),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(figure_->palette().color(QPalette::Window));
+    {
+        QPainter painter(&image);
+        painter.drawImage(
+            QPoint((image.width() - scaled.width()) / 2, (image.height() - scaled.height()) / 2),
+            scaled);
+    }
+    image.setDevicePixelRatio(ratio);
     return image;
 }
 

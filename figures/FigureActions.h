@@ -44,6 +44,9 @@ public:
     // The actions attached to `figure`, or null.
     static FigureActions* Of(const QWidget* figure);
 
+    // The name the save dialog proposes for the figure, without suffix ("lorentz-diagram").
+    QString fileName() const { return fileName_; }
+
     QAction* copyAction() const { return copy_; }
     QAction* saveAction() const { return save_; }
     QAction* printAction() const { return print_; }
@@ -59,6 +62,10 @@ public:
     QRect Area() const;
     // The figure with its children as on screen, at twice the screen's resolution.
     QImage Render() const;
+    // The figure drawn to fit `size` (device-independent pixels) at `pixelRatio`, its shape
+    // kept and centred, on the window's colour: for a page that shows it smaller or larger
+    // than the screen does.
+    QImage RenderToFit(const QSize& size, qreal pixelRatio) const;
 
     // Writes the figure to `path`: a PNG image or an SVG drawing, as the name's suffix
     // says. Writes nothing and says why in `failure` when it cannot.

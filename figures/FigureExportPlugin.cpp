@@ -3,11 +3,17 @@
 #include "figures/ClippingPaintDevice.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFileDevice>
+#include <QFileInfo>
+#include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSaveFile>
 #include <QSvgGenerator>
+#include <QTextDocument>
 #include <algorithm>
 
 namespace
@@ -139,6 +145,57 @@ bool FigureExportPlugin::PrintPage(QPrinter& printer, const FigureDrawing& figur
     painter.drawText(QRectF(0, y, page.width(), page.bottom() - y), kCaptionFlags, caption);
     if (!painter.end()) {
         *failure = QStringLiteral("The page could not be finished.");
+        return false;
+    }
+    return true;
+}
+
+bool FigureExportPlugin::PrintDocument(const QTextDocument& document, const QString& title,
+                                       QWidget* dialogParent, QString* failure)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(title);
+    QPrintDialog dialog(&printer, dialogParent);
+    dialog.setObjectName(QStringLiteral("printDialog"));
+    if (dialog.exec() != QDialog::Accepted)
+        return true;
+    document.print(&printer);
+    // Printing a document reports nothing; a file asked for in the dialog and not there is
+    // the one failure that can be seen.
+    const QString file = printer.outputFileName();
+    if (!file.isEmpty() && !QFileInfo::exists(file)) {
+        *failure = QStringLiteral("%1 could not be written.").arg(QDir::toNativeSeparators(file));
+        return false;
+    }
+    return true;
+}
+
+bool FigureExportPlugin::PrintDocumentToPdf(const QTextDocument& document, const QString& title,
+                                            const QString& path, QString* failure)
+{
+    // Through a file that replaces `path` only once the last page is written, so a failure
+    // halfway leaves whatever was there before, and never half a document.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *failure = file.errorString();
+        return false;
+    }
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("Veltrano"));
+        writer.setResolution(300);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter));
+        document.print(&writer);
+    }
+    if (file.error() != QFileDevice::NoError) {
+        *failure = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        *failure = file.errorString();
         return false;
     }
     return true;

@@ -21,9 +21,6 @@ namespace
 using namespace lorentz;
 using Extended = long double;
 
-const QLatin1String kExplanationPath(
-    "/wp-content/uploads/2026/12/SRLorentzTransformationsInMinkowskiSpaceTime.pdf");
-
 constexpr QRgb kNavy = 0xFF000080;
 constexpr QRgb kCrimson = 0xFFDC143C;
 
@@ -93,7 +90,6 @@ LorentzScreen::LorentzScreen(QWidget* owner)
     Chrome chrome;
     chrome.toolBar = toolBar;
     chrome.explanationButton = ui->SpeedButton1;
-    chrome.explanationPath = kExplanationPath;
     chrome.beforeExplanation = lightConesButton;
     chrome.textPixelSize = kTextPixelSize;
     chrome.textStretch = QFont::SemiCondensed;

@@ -22,9 +22,6 @@ using namespace momentum;
 
 namespace
 {
-const QLatin1String
-    kExplanationPath("/wp-content/uploads/2026/12/SRRelativisticMomentumAndEnergy.pdf");
-
 const QColor kCrimson = QColor::fromRgba(0xFFDC143C);
 const QColor kDarkOliveGreen = QColor::fromRgba(0xFF556B2F);
 
@@ -130,7 +127,6 @@ MomentumScreen::MomentumScreen(QWidget* owner)
     Chrome chrome;
     chrome.toolBar = toolBar;
     chrome.explanationButton = ui->SpeedButton1;
-    chrome.explanationPath = kExplanationPath;
     chrome.beforeExplanation = massConversionButton;
     chrome.textPixelSize = 10;
     chrome.textColour = kDarkOliveGreen;

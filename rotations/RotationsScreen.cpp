@@ -29,9 +29,6 @@ namespace
 using namespace rotations;
 using Extended = long double;
 
-const QLatin1String kExplanationPath(
-    "/wp-content/uploads/2026/12/SRLorentzTransformationsAsHyperbolicRotations.pdf");
-
 constexpr QRgb kCrimson = 0xFFDC143C;
 constexpr QRgb kDarkMagenta = 0xFF8B008B;
 constexpr QRgb kDarkOrange = 0xFFFF8C00;
@@ -151,7 +148,6 @@ RotationsScreen::RotationsScreen(QWidget* owner)
     Chrome chrome;
     chrome.toolBar = toolBar;
     chrome.explanationButton = ui->SpeedButton1;
-    chrome.explanationPath = kExplanationPath;
     chrome.textPixelSize = kTextPixelSize;
     chrome.textStretch = QFont::SemiCondensed;
     chrome.adoptsCursor = false;

@@ -3,7 +3,6 @@
 #include "common/ViewLink.h"
 #include "figures/FigureActions.h"
 #include "screen/CursorService.h"
-#include "screen/OpenDocument.h"
 #include "screen/SharedPaletteStyle.h"
 #include "widgets/ScreenText.h"
 #include "widgets/ToolIcons.h"
@@ -189,7 +188,7 @@ void SimulationFrame::setUpChrome(const Chrome& chrome)
 
 void SimulationFrame::showExplanation()
 {
-    OpenDocument(WebsiteAddress() + chrome_.explanationPath);
+    Q_EMIT explanationRequested();
 }
 
 void SimulationFrame::placeChrome()

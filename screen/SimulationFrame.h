@@ -34,7 +34,7 @@ struct Parameter;
 //
 // What every screen has beside its own controls comes from here too: a screen declares its
 // chrome once (setUpChrome) and gets its text look, the toolbar along its bottom edge, the
-// explanation button opening its document, the cursor in force and the place of that
+// explanation button asking for its chapter, the cursor in force and the place of that
 // button in the Tab order.
 //
 // The figure shortcuts (Ctrl+C, Ctrl+S, Ctrl+P: see FigureActions) work from anywhere in
@@ -77,6 +77,9 @@ public:
 Q_SIGNALS:
     // Emitted after every change of the frame's size; screens lay themselves out here.
     void resized();
+    // The explanation button was clicked: whoever shows the theory opens the screen's
+    // chapter. The frame itself knows nothing of the theory.
+    void explanationRequested();
 
 protected:
     // A screen's chrome, as its layout names the parts.
@@ -87,8 +90,6 @@ protected:
         // The button that opens the screen's explanation, kept at the right end of the
         // toolbar or of the window's toolbar strip above the frame.
         QToolButton* explanationButton = nullptr;
-        // Where the explanation lies on the publisher's website.
-        QLatin1String explanationPath;
         // The control after which Tab reaches the explanation button, when the button
         // stands in the window's strip; null leaves the layout's order.
         QWidget* beforeExplanation = nullptr;

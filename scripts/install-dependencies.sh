@@ -21,6 +21,8 @@ packages=(
   # the window manager test runs the program under openbox and reads where its windows
   # are (xprop, xwininfo)
   openbox x11-utils
+  # the theory's saved PDF read back as text
+  poppler-utils
   # validators of the installed menu entry and AppStream data
   desktop-file-utils appstream
   # the Debian package: CPack's generator reads the binaries' dependencies with file and

@@ -1,8 +1,8 @@
 #include "theory/TheoryWindow.h"
 
+#include "figures/DocumentPrinter.h"
 #include "figures/FigureActions.h"
-#include "theory/DocumentPrinter.h"
-#include "theory/OpenAddress.h"
+#include "screen/OpenAddress.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>

@@ -29,6 +29,9 @@ pin down, and the exposed texts are compared with those pins, character for char
     tests/rotations/tst_rotationsscreen.cpp pins for the start, and the diagram's
     description in words, which must name E's coordinates as the readouts show them.
   - Home screen: the description of each menu entry says whether it opens.
+  - The theory's reader, opened with the home panel's "Englisch" button through its AT-SPI
+    action: its text exposes the summary chapter's title and first section heading as the
+    chapter's source writes them.
 A reader that drops, cuts or garbles a pinned text therefore fails, whatever the widget holds.
 Screens are opened by clicking where AT-SPI says the menu entry is, and left with the Back
 button's AT-SPI action, so the navigation is also what a screen reader user can do.
@@ -36,6 +39,7 @@ button's AT-SPI action, so the navigation is also what a screen reader user can 
 
 import ctypes
 import os
+import re
 import signal
 import subprocess
 import sys
@@ -124,6 +128,26 @@ ROTATIONS_READOUTS = [
 ]
 ROTATIONS_DIAGRAM = "Minkowski diagram with invariant hyperbolae"
 ROTATIONS_DIAGRAM_WORDS = "Event E: ct = 1.50, x = 0.50 in S; ct′ = 1.43, x′ = -0.22 in S′"
+
+
+THEORY_TEXT = "Theory text"
+SUMMARY_SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "theory",
+                              "chapters", "en", "summary.md")
+
+
+def summary_headings():
+    """The summary chapter's title and first section heading, without their anchors."""
+    found = []
+    with open(SUMMARY_SOURCE, encoding="utf-8") as source:
+        for line in source:
+            match = re.match(r"^(#{1,2}) (.*?)\s*\{#[^}]*\}\s*$", line)
+            if match and len(match.group(1)) == len(found) + 1:
+                found.append(match.group(2))
+                if len(found) == 2:
+                    break
+    if len(found) != 2:
+        raise AssertionError("no title and section heading in " + SUMMARY_SOURCE)
+    return found
 
 
 def log(*parts):
@@ -322,7 +346,7 @@ class Reader:
     def named(self, name):
         return [node for node, _ in self.showing_nodes() if node.name == name]
 
-    def check_screen(self, screen):
+    def check_screen(self, screen, home_shown=None):
         nodes = self.showing_nodes()
         log("== accessible tree, %s screen ==" % screen)
         for node, depth in nodes:
@@ -332,7 +356,9 @@ class Reader:
                 self.faults.append("%s screen: a focusable %s has no name"
                                    % (screen, node.getRoleName()))
             # The home menu is hidden under an open screen: a reader must not find it.
-            if screen != "home" and node.name in [name for name, _ in HOME_ENTRIES]:
+            if home_shown is None:
+                home_shown = screen == "home"
+            if not home_shown and node.name in [name for name, _ in HOME_ENTRIES]:
                 self.faults.append("%s screen: the hidden menu entry %r reads as showing"
                                    % (screen, node.name.strip()))
 
@@ -388,13 +414,16 @@ def main():
                            check=True)
             poll("the screen with " + landmark, lambda: reader.named(landmark))
 
-        def go_home():
-            back = [node for node in reader.named("Back to mainscreen") if node.queryAction().nActions]
-            if not back:
-                raise AssertionError("no Back button with an action")
-            action = back[0].queryAction()
+        def press(name):
+            buttons = [node for node in reader.named(name) if node.queryAction().nActions]
+            if not buttons:
+                raise AssertionError("no %r button with an action" % name)
+            action = buttons[0].queryAction()
             action.doAction(next(i for i in range(action.nActions)
                                  if action.getName(i) in ("press", "Press", "click")))
+
+        def go_home():
+            press("Back to mainscreen")
             poll("the home menu again", lambda: reader.named("Simulations"))
 
         open_entry(HOME_ENTRIES[0][0], "Class of P − O")
@@ -444,6 +473,20 @@ def main():
         if ROTATIONS_DIAGRAM_WORDS not in words:
             reader.faults.append("rotations screen: the diagram is described as %r" % words)
         go_home()
+
+        # The theory's reader is a window of its own; its text reaches a screen reader.
+        press("Information")
+        poll("the Englisch button", lambda: reader.named("Englisch"))
+        press("Englisch")
+        texts = poll("the theory's text", lambda: reader.named(THEORY_TEXT))
+        # Beside the home screen, whose menu shows under its information panel.
+        reader.check_screen("theory", home_shown=True)
+        shown = poll("the summary in the theory's text",
+                     lambda: exposed_text(texts[0]) or None)
+        for heading in summary_headings():
+            if heading not in shown:
+                reader.faults.append("theory reader: its text does not expose the heading %r"
+                                     % heading)
 
         if process.poll() is not None:
             reader.faults.append("the program ended with %s while being read"

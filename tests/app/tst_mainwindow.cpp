@@ -1,20 +1,23 @@
 #include "app/MainWindow.h"
-#include "screen/OpenDocument.h"
+#include "screen/OpenAddress.h"
 #include "screen/SimulationFrame.h"
 #include "tests/support/Components.h"
 #include "tests/support/DocumentSink.h"
 #include "tests/support/ScreenDriving.h"
+#include "theory/TheoryWindow.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <memory>
 #include <optional>
@@ -168,26 +171,21 @@ private Q_SLOTS:
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("frameName");
-        QTest::addColumn<QString>("explanation");
+        QTest::addColumn<QString>("chapter");
         QTest::newRow("lorentz")
             << 1
             << QStringLiteral("Veltrano - Special Relativity - Lorentztransformations in the "
                               "Minkowski spacetime")
-            << QStringLiteral("FrameLorentztransformations")
-            << QStringLiteral(
-                   "/wp-content/uploads/2026/12/SRLorentzTransformationsInMinkowskiSpaceTime.pdf");
+            << QStringLiteral("FrameLorentztransformations") << QStringLiteral("lorentz");
         QTest::newRow("momentum")
             << 2
             << QStringLiteral("Veltrano - Special Relativity - Relativistic Momentum and Energy")
-            << QStringLiteral("FrameRelativisticMomentum")
-            << QStringLiteral("/wp-content/uploads/2026/12/SRRelativisticMomentumAndEnergy.pdf");
+            << QStringLiteral("FrameRelativisticMomentum") << QStringLiteral("momentum");
         QTest::newRow("doppler")
             << 3
             << QStringLiteral(
                    "Veltrano - Special Relativity - Classic and Relativistic Doppler effects")
-            << QStringLiteral("FrameDopplerEffects")
-            << QStringLiteral(
-                   "/wp-content/uploads/2026/12/SRClassicAndRelativisticDopplerEffects.pdf");
+            << QStringLiteral("FrameDopplerEffects") << QStringLiteral("doppler");
     }
 
     void openingAndLeavingSimulations()
@@ -195,7 +193,7 @@ private Q_SLOTS:
         QFETCH(int, row);
         QFETCH(QString, title);
         QFETCH(QString, frameName);
-        QFETCH(QString, explanation);
+        QFETCH(QString, chapter);
 
         ClickMenuRow(row);
         VerifyScreen(Screen::Simulation);
@@ -208,7 +206,7 @@ private Q_SLOTS:
 
         // The frame's explanation button sits in the toolbar strip at the right end, where
         // the window's own information button was, and a click on what the user sees there
-        // opens the simulation's explanation.
+        // opens the simulation's chapter of the theory, in English, in a window of its own.
         auto* own = first->findChild<QToolButton*>(QStringLiteral("SpeedButton1"));
         QVERIFY(own);
         QCOMPARE(own->geometry(), QRect(first->width() - 53, -45, 48, 48));
@@ -216,8 +214,13 @@ private Q_SLOTS:
         QVERIFY(shown && shown->isVisible());
         QCOMPARE(QRect(shown->mapTo(form.get(), QPoint(0, 0)), shown->size()),
                  QRect(1280 - 53, 3, 48, 48));
+        QVERIFY(!form->theoryWindow());
         QTest::mouseClick(shown, Qt::LeftButton);
-        QCOMPARE(documents->opened, QList<QUrl>{QUrl(WebsiteAddress() + explanation)});
+        TheoryWindow* reader = form->theoryWindow();
+        QVERIFY(reader && reader->isVisible() && reader->isWindow());
+        QCOMPARE(reader->currentChapter(), chapter);
+        QCOMPARE(reader->language(), theory::Language::English);
+        QVERIFY(documents->opened.isEmpty());
 
         form->resize(1500, 900);
         QCOMPARE(first->geometry(), QRect(0, 0, 1500, 852));
@@ -329,37 +332,53 @@ private Q_SLOTS:
         QVERIFY(!Find<QPlainTextEdit>("Memo1")->isEnabled());
     }
 
-    void documentLinks_data()
+    // The home panel's buttons: the theory's summary in the reader, the contact page on the
+    // web.
+    void informationButtons_data()
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("toolTip");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("address");
         QTest::addColumn<QRect>("geometry");
         QTest::newRow("dutch") << QStringLiteral("SpeedButton13") << QStringLiteral("Dutch")
-                               << QStringLiteral(
-                                      "/wp-content/uploads/2026/12/SRSpecialRelativityNed.pdf")
-                               << QRect(352, 238, 78, 30);
+                               << QStringLiteral("Theory in Dutch") << QStringLiteral("nl")
+                               << QString() << QRect(352, 238, 78, 30);
         QTest::newRow("english") << QStringLiteral("SpeedButton4") << QStringLiteral("Englisch")
-                                 << QStringLiteral(
-                                        "/wp-content/uploads/2026/12/SRSpecialRelativityEng.pdf")
-                                 << QRect(352, 276, 78, 30);
+                                 << QStringLiteral("Theory in English") << QStringLiteral("en")
+                                 << QString() << QRect(352, 276, 78, 30);
         QTest::newRow("contact") << QStringLiteral("SpeedButton5") << QStringLiteral("Contact")
-                                 << QStringLiteral("/contact/") << QRect(352, 374, 78, 44);
+                                 << QString() << QString()
+                                 << WebsiteAddress() + QStringLiteral("/contact/")
+                                 << QRect(352, 374, 78, 44);
     }
 
-    void documentLinks()
+    void informationButtons()
     {
         QFETCH(QString, button);
         QFETCH(QString, text);
-        QFETCH(QString, path);
+        QFETCH(QString, toolTip);
+        QFETCH(QString, language);
+        QFETCH(QString, address);
         QFETCH(QRect, geometry);
         Click("SpeedButton1");
         auto* link = Find<QToolButton>(button.toLatin1().constData());
         QCOMPARE(link->text(), text);
         QCOMPARE(link->geometry(), geometry);
+        if (!toolTip.isEmpty())
+            QCOMPARE(link->toolTip(), toolTip);
         QTest::mouseClick(link, Qt::LeftButton);
-        QCOMPARE(documents->opened, QList<QUrl>{QUrl(WebsiteAddress() + path)});
-        QVERIFY(documents->opened.first().isValid());
+        if (address.isEmpty()) {
+            TheoryWindow* reader = form->theoryWindow();
+            QVERIFY(reader && reader->isVisible());
+            QCOMPARE(reader->currentChapter(), QStringLiteral("summary"));
+            QCOMPARE(theory::LanguageCode(reader->language()), language);
+            QVERIFY(documents->opened.isEmpty());
+        } else {
+            QCOMPARE(documents->opened, QList<QUrl>{QUrl(address)});
+            QVERIFY(!form->theoryWindow());
+        }
         VerifyScreen(Screen::HomeWithInformation);
     }
 
@@ -424,11 +443,25 @@ private Q_SLOTS:
 
     void linkWithoutHandlerChangesNothing()
     {
-        // No handler and, on a test machine, no browser: the request must vanish quietly.
+        // No handler and, on a test machine, no browser: the address is shown to be copied,
+        // and nothing else changes.
         documents.reset();
         qputenv("BROWSER", "/nonexistent");
         Click("SpeedButton1");
+        QString shown;
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, this, [&shown] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->objectName() + QStringLiteral(": ") + box->text();
+                box->close();
+            }
+        });
+        poll.start();
         Click("SpeedButton5");
+        poll.stop();
+        QVERIFY2(shown.startsWith(QLatin1String("addressMessage: ")), qPrintable(shown));
+        QVERIFY2(shown.contains(WebsiteAddress() + QStringLiteral("/contact/")), qPrintable(shown));
         VerifyScreen(Screen::HomeWithInformation);
         documents.emplace();
     }

@@ -7,7 +7,6 @@
 #include "charts/ChartCurve.h"
 #include "charts/ChartGrid.h"
 #include "doppler/DopplerModel.h"
-#include "screen/OpenDocument.h"
 #include "screen/SimulationFrame.h"
 #include "tests/support/DocumentSink.h"
 #include "tests/support/ScreenDriving.h"
@@ -794,13 +793,17 @@ private Q_SLOTS:
         Slide("speedSlider", 80);
         LookFrom(60);
         const QStringList before = Readouts();
-        QToolButton* shown = frame->StandInFor(Find<QToolButton>("SpeedButton1"));
+        auto* button = Find<QToolButton>("SpeedButton1");
+        QCOMPARE(button->toolTip(),
+                 QStringLiteral("Explanation of how this simulation works (theory)"));
+        QCOMPARE(button->accessibleName(),
+                 QStringLiteral("Explanation of how this simulation works (theory)"));
+        QToolButton* shown = frame->StandInFor(button);
         QVERIFY(shown);
+        QSignalSpy asked(frame, &SimulationFrame::explanationRequested);
         QTest::mouseClick(shown, Qt::LeftButton);
-        QCOMPARE(sink.opened,
-                 QList<QUrl>{QUrl(WebsiteAddress() +
-                                  QStringLiteral("/wp-content/uploads/2026/12/"
-                                                 "SRClassicAndRelativisticDopplerEffects.pdf"))});
+        QCOMPARE(asked.count(), 1);
+        QVERIFY(sink.opened.isEmpty());
         QCOMPARE(Readouts(), before);
     }
 

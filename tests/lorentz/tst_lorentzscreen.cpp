@@ -5,7 +5,6 @@
 #include "app/MainWindow.h"
 #include "lorentz/LorentzModel.h"
 #include "lorentz/LorentzScreen.h"
-#include "screen/OpenDocument.h"
 #include "screen/SimulationFrame.h"
 #include "tests/support/Components.h"
 #include "tests/support/DocumentSink.h"
@@ -26,6 +25,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 #include <cmath>
@@ -963,15 +963,15 @@ private Q_SLOTS:
     void theoryDocument()
     {
         auto* own = Find<QToolButton>("SpeedButton1");
-        QCOMPARE(own->toolTip(), QStringLiteral("Explanation of how this simulation works (pdf)"));
+        QCOMPARE(own->toolTip(),
+                 QStringLiteral("Explanation of how this simulation works (theory)"));
         QToolButton* shown = Frame()->StandInFor(own);
         QVERIFY(shown && shown->isVisible());
+        QSignalSpy asked(Frame(), &SimulationFrame::explanationRequested);
         QTest::mouseClick(shown, Qt::LeftButton);
-        QCOMPARE(
-            sink.opened,
-            QList<QUrl>{QUrl(WebsiteAddress() +
-                             QStringLiteral("/wp-content/uploads/2026/12/"
-                                            "SRLorentzTransformationsInMinkowskiSpaceTime.pdf"))});
+        // The chapter is the main window's to open; nothing goes to the browser.
+        QCOMPARE(asked.count(), 1);
+        QVERIFY(sink.opened.isEmpty());
     }
 
     void reopenedScreenStartsAfresh()

@@ -5,7 +5,6 @@
 #include "charts/ChartBackgroundCache.h"
 #include "charts/ChartCurve.h"
 #include "charts/ChartGrid.h"
-#include "screen/OpenDocument.h"
 #include "screen/SimulationFrame.h"
 #include "tests/support/DocumentSink.h"
 #include "tests/support/ScreenDriving.h"
@@ -27,6 +26,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 #include <cmath>
@@ -636,14 +636,15 @@ private Q_SLOTS:
         const QStringList before = Readouts();
         auto* button = Find<QToolButton>("SpeedButton1");
         QCOMPARE(button->toolTip(),
-                 QStringLiteral("Explanation of how this simulation works (pdf)"));
+                 QStringLiteral("Explanation of how this simulation works (theory)"));
+        QCOMPARE(button->accessibleName(),
+                 QStringLiteral("Explanation of how this simulation works (theory)"));
         QToolButton* shown = frame->StandInFor(button);
         QVERIFY(shown && shown->isVisible());
+        QSignalSpy asked(frame, &SimulationFrame::explanationRequested);
         QTest::mouseClick(shown, Qt::LeftButton);
-        QCOMPARE(sink.opened,
-                 QList<QUrl>{QUrl(WebsiteAddress() +
-                                  QStringLiteral("/wp-content/uploads/2026/12/"
-                                                 "SRRelativisticMomentumAndEnergy.pdf"))});
+        QCOMPARE(asked.count(), 1);
+        QVERIFY(sink.opened.isEmpty());
         QCOMPARE(Readouts(), before);
         QCOMPARE(VisibleCharts(), QStringList{QStringLiteral("Chart5")});
     }

@@ -6,7 +6,6 @@
 
 #include "app/MainWindow.h"
 #include "rotations/RotationsScreen.h"
-#include "screen/OpenDocument.h"
 #include "screen/SimulationFrame.h"
 #include "spacetime/EventPlacement.h"
 #include "tests/support/Components.h"
@@ -26,6 +25,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 #include <cmath>
@@ -558,12 +558,13 @@ private Q_SLOTS:
 
     void theoryDocument()
     {
-        QTest::mouseClick(Find<QToolButton>("SpeedButton1"), Qt::LeftButton);
-        QCOMPARE(
-            sink.opened,
-            QList<QUrl>{QUrl(WebsiteAddress() +
-                             QStringLiteral("/wp-content/uploads/2026/12/"
-                                            "SRLorentzTransformationsAsHyperbolicRotations.pdf"))});
+        auto* button = Find<QToolButton>("SpeedButton1");
+        QCOMPARE(button->toolTip(),
+                 QStringLiteral("Explanation of how this simulation works (theory)"));
+        QSignalSpy asked(Frame(), &SimulationFrame::explanationRequested);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(asked.count(), 1);
+        QVERIFY(sink.opened.isEmpty());
     }
 
     // A larger window gives the diagram the room; nothing overlaps.

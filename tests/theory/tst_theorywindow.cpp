@@ -1,9 +1,10 @@
 // The theory reader as a student uses it: the contents, the language switch, find, Back and
 // Forward, the text size, links to the simulation and to the web.
 
+#include "figures/DocumentPrinter.h"
 #include "figures/FigureActions.h"
+#include "screen/OpenAddress.h"
 #include "tests/support/DocumentSink.h"
-#include "theory/OpenAddress.h"
 #include "theory/TheoryWindow.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -12,16 +13,22 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPluginLoader>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -184,6 +191,9 @@ private Q_SLOTS:
     void unopenableAddressesAreShown_data();
     void unopenableAddressesAreShown();
     void printingWithoutTheModuleSaysWhy();
+    void savedPdfHoldsTheChapter_data();
+    void savedPdfHoldsTheChapter();
+    void pdfThatCannotBeWrittenLeavesNothing();
 };
 
 void TheoryWindowTest::windowIsNamedAndStartsAtTheSummary()
@@ -595,6 +605,80 @@ void TheoryWindowTest::printingWithoutTheModuleSaysWhy()
     QTest::mouseClick(Find<QToolButton>("theoryPrint"), Qt::LeftButton);
     QVERIFY2(shown.contains(QLatin1String("could not be printed")), qPrintable(shown));
     QVERIFY2(shown.contains(QDir::toNativeSeparators(missing)), qPrintable(shown));
+}
+
+void TheoryWindowTest::savedPdfHoldsTheChapter_data()
+{
+    QTest::addColumn<QString>("chapter");
+    QTest::addColumn<Language>("language");
+    QTest::newRow("en/lorentz") << QStringLiteral("lorentz") << Language::English;
+    QTest::newRow("nl/summary") << QStringLiteral("summary") << Language::Dutch;
+}
+
+// Through the dialog, as a user saves: a PDF document whose pages carry the chapter's text.
+void TheoryWindowTest::savedPdfHoldsTheChapter()
+{
+    QFETCH(QString, chapter);
+    QFETCH(Language, language);
+    const QString pdfToText = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    QVERIFY2(!pdfToText.isEmpty(), "pdftotext (poppler-utils) reads the saved pages");
+    Open();
+    QVERIFY(window->openChapter(chapter, language));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("chapter.pdf"));
+    QObject watch;
+    QString dialogName;
+    WhenModalShows(&watch, [&](QWidget* modal) {
+        dialogName = modal->objectName();
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog) {
+            modal->close();
+            return;
+        }
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept(); // as its Save button does
+    });
+    QTest::mouseClick(Find<QToolButton>("theorySavePdf"), Qt::LeftButton);
+    QCOMPARE(dialogName, QStringLiteral("savePdfDialog"));
+
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+    const QByteArray pdf = file.readAll();
+    QVERIFY(pdf.startsWith("%PDF"));
+    QProcess reader;
+    reader.start(pdfToText,
+                 {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    QVERIFY(reader.waitForFinished(60000));
+    QCOMPARE(reader.exitCode(), 0);
+    // One form feed ends each page.
+    const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+    QVERIFY2(text.count(QLatin1Char('\f')) >= 1, qPrintable(text.left(200)));
+    // The PDF's fonts set "ff" and the like as ligatures, which the text gives back as such.
+    const QString words = text.normalized(QString::NormalizationForm_KC).simplified();
+    const theory::Chapter source = theory::LoadChapter(chapter, language);
+    for (const theory::Section& section : source.sections)
+        if (section.level <= 2)
+            QVERIFY2(words.contains(
+                         section.title.normalized(QString::NormalizationForm_KC).simplified()),
+                     qPrintable(QStringLiteral("no \"%1\" in the PDF").arg(section.title)));
+}
+
+// A document written whole or not at all: a place that cannot take it gets nothing, and the
+// reason is given.
+void TheoryWindowTest::pdfThatCannotBeWrittenLeavesNothing()
+{
+    QPluginLoader loader(FigureActions::ExporterPath());
+    auto* printer = qobject_cast<DocumentPrinter*>(loader.instance());
+    QVERIFY2(printer, qPrintable(loader.errorString()));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("missing/chapter.pdf"));
+    QTextDocument document;
+    document.setPlainText(QStringLiteral("Spacetime"));
+    QString failure;
+    QVERIFY(!printer->PrintDocumentToPdf(document, QStringLiteral("Theory"), path, &failure));
+    QVERIFY(!failure.isEmpty());
+    QVERIFY(!QFileInfo::exists(path));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
 }
 
 QTEST_MAIN(TheoryWindowTest)

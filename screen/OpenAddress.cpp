@@ -1,4 +1,4 @@
-#include "theory/OpenAddress.h"
+#include "screen/OpenAddress.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -24,6 +24,11 @@ void ShowAddress(const QString& reason, const QString& address, QWidget* parent)
         QGuiApplication::clipboard()->setText(address);
 }
 } // namespace
+
+QString WebsiteAddress()
+{
+    return QStringLiteral(VELTRANO_WEBSITE_ADDRESS);
+}
 
 bool OpenWebAddress(const QString& address, QWidget* parent)
 {
