@@ -7,6 +7,7 @@
 #include "theory/TheoryWindow.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,6 +81,24 @@ std::optional<QString> ShownText(const QWidget* widget)
     return std::nullopt;
 }
 
+// What a table shows in the row whose first cell reads `row`, under the header `column`;
+// null when the widget is no table or has no such cell.
+std::optional<QString> ShownCell(const QWidget* widget, const QString& row, const QString& column)
+{
+    const auto* table = qobject_cast<const QAbstractItemView*>(widget);
+    const QAbstractItemModel* model = table ? table->model() : nullptr;
+    if (!model)
+        return std::nullopt;
+    int across = -1;
+    for (int c = 0; c < model->columnCount() && across < 0; ++c)
+        if (model->headerData(c, Qt::Horizontal).toString() == column)
+            across = c;
+    for (int r = 0; r < model->rowCount() && across >= 0; ++r)
+        if (model->index(r, 0).data().toString() == row)
+            return model->index(r, across).data().toString();
+    return std::nullopt;
+}
+
 // The explanation button a user sees for a screen: its stand-in in the window's toolbar
 // strip when the button stands above the frame.
 QToolButton* ExplanationButton(const SimulationFrame* frame)
@@ -138,17 +157,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("link");
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QStringList>("cells");
         for (const theory::ChapterExample& entry : theory::AllExamples()) {
             QStringList names;
             QStringList texts;
+            // "row|column" for a cell of a table, empty for a field or label.
+            QStringList cells;
             for (const theory::Readout& readout : entry.example.readouts) {
                 names << readout.objectName;
                 texts << readout.text;
+                cells << (readout.row.isEmpty() ? QString()
+                                                : readout.row + QLatin1Char('|') + readout.column);
             }
             QTest::addRow("%s/%s#%s", qPrintable(theory::LanguageCode(entry.language)),
                           qPrintable(entry.chapter), qPrintable(entry.example.anchor))
                 << entry.chapter << entry.language << entry.example.anchor << entry.example.link
-                << names << texts;
+                << names << texts << cells;
         }
     }
 
@@ -161,6 +185,7 @@ private Q_SLOTS:
         QFETCH(QString, link);
         QFETCH(QStringList, names);
         QFETCH(QStringList, texts);
+        QFETCH(QStringList, cells);
         const QString where = QStringLiteral("%1 chapter %2, example %3")
                                   .arg(theory::LanguageName(language), chapter, anchor);
         QVERIFY2(!names.isEmpty(), qPrintable(where + QStringLiteral(" quotes no readout")));
@@ -175,13 +200,20 @@ private Q_SLOTS:
         QStringList faults;
         for (qsizetype i = 0; i < names.size(); ++i) {
             const auto* widget = screen->findChild<QWidget*>(names[i]);
-            const std::optional<QString> shown = widget ? ShownText(widget) : std::nullopt;
+            const QStringList cell = cells[i].split(QLatin1Char('|'));
+            const QString name = cells[i].isEmpty()
+                                     ? names[i]
+                                     : QStringLiteral("%1[%2,%3]").arg(names[i], cell[0], cell[1]);
+            std::optional<QString> shown;
+            if (widget)
+                shown =
+                    cells[i].isEmpty() ? ShownText(widget) : ShownCell(widget, cell[0], cell[1]);
             if (!shown)
-                faults << QStringLiteral("readout %1 is not on the screen").arg(names[i]);
+                faults << QStringLiteral("readout %1 is not on the screen").arg(name);
             else if (*shown != texts[i])
                 faults << QStringLiteral("readout %1: the text quotes \"%2\", the screen shows "
                                          "\"%3\"")
-                              .arg(names[i], texts[i], *shown);
+                              .arg(name, texts[i], *shown);
         }
         QVERIFY2(faults.isEmpty(),
                  qPrintable(where + QStringLiteral(" (") + link + QStringLiteral("):\n  ") +
