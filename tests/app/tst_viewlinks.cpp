@@ -120,9 +120,9 @@ private Q_SLOTS:
         };
         row("home takes no parameters", "veltrano:home?v=0.5",
             "“v=0.5”: the home screen has no parameters.");
-        row("a screen not in the program", "veltrano:worldlines?t=5",
-            "“veltrano:worldlines”: there is no screen “worldlines”; a link names home, lorentz, "
-            "momentum, doppler or rotations.");
+        row("a screen not in the program", "veltrano:waves?t=5",
+            "“veltrano:waves”: there is no screen “waves”; a link names home, lorentz, "
+            "momentum, doppler, rotations or worldlines.");
         row("plain text", "Hello", "“Hello”: a link to a view starts with “veltrano:”.");
         row("a file", "file:///etc/passwd",
             "“file:///etc/passwd”: a link to a view starts with “veltrano:”.");
