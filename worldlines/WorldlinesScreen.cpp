@@ -64,6 +64,7 @@ public:
     TypedTime(ReadoutEdit* field, TrackBar* slider, const WorldlinesState* state)
         : TypedReadout(field), slider_(slider), state_(state)
     {
+        field->setTypable(true);
     }
 
 protected:
@@ -433,8 +434,15 @@ void WorldlinesScreen::showParameterRow(const ParameterRow& row, Parameter param
     for (QWidget* widget : {static_cast<QWidget*>(row.label), static_cast<QWidget*>(row.slider),
                             static_cast<QWidget*>(row.text)})
         widget->setVisible(spec.has_value());
-    if (!spec)
+    if (!spec) {
+        // Hidden, the row holds nothing of the scenario before, so a view looks the same
+        // however it was reached.
+        row.label->clear();
+        row.text->clear();
+        row.slider->setMinimum(0);
+        row.slider->setMaximum(0);
         return;
+    }
     const QString label = Text(spec->label);
     row.label->setText(label);
     row.slider->setAccessibleName(label);

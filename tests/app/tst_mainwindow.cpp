@@ -147,6 +147,9 @@ private Q_SLOTS:
         QTest::newRow("rotations")
             << 4 << QStringLiteral("   Lorentztranformations and hyperbolic spacetime rotations")
             << crimson << false;
+        QTest::newRow("worldlines")
+            << 5 << QStringLiteral("   Time dilation, length contraction and the twin paradox")
+            << crimson << false;
     }
 
     void menuRowsInOrder()
@@ -155,7 +158,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QColor, colour);
         QFETCH(bool, bold);
-        QCOMPARE(Menu()->count(), 5);
+        QCOMPARE(Menu()->count(), 6);
         const QListWidgetItem* item = Menu()->item(row);
         QCOMPARE(item->text(), text);
         QCOMPARE(item->foreground().color(), colour);
@@ -188,6 +191,12 @@ private Q_SLOTS:
             << QStringLiteral("FrameDopplerEffects")
             << QStringLiteral(
                    "/wp-content/uploads/2026/12/SRClassicAndRelativisticDopplerEffects.pdf");
+        QTest::newRow("worldlines")
+            << 5
+            << QStringLiteral("Veltrano - Special Relativity - Time dilation, length contraction "
+                              "and the twin paradox")
+            << QStringLiteral("FrameWorldlines")
+            << QStringLiteral("/wp-content/uploads/2026/12/SRClocksRodsAndTheTwinParadox.pdf");
     }
 
     void openingAndLeavingSimulations()
