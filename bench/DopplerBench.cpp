@@ -22,13 +22,6 @@
 namespace
 {
 
-double ProcessCpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 // Picture time at which the crests fill the picture, as after a few seconds of playing.
 constexpr double kFullPictureTime = 40.0;
 

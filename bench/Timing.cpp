@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 double Median(std::vector<double> samples)
 {
@@ -56,4 +57,11 @@ void SendMouse(QWidget* widget, QEvent::Type type, const QPointF& local)
     QMouseEvent event(type, local, widget->mapToGlobal(local), Qt::LeftButton, held,
                       Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
+}
+
+double ProcessCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }

@@ -446,7 +446,7 @@ void WorldlinesScreen::showParameterRow(const ParameterRow& row, Parameter param
     const QString label = Text(spec->label);
     row.label->setText(label);
     row.slider->setAccessibleName(label);
-    row.text->setAccessibleName(label);
+    row.text->setAccessibleName(label + QStringLiteral(" value"));
     row.slider->setMinimum(spec->minimum());
     row.slider->setMaximum(spec->maximum());
     const double value =

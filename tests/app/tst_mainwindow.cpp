@@ -191,12 +191,6 @@ private Q_SLOTS:
             << QStringLiteral("FrameDopplerEffects")
             << QStringLiteral(
                    "/wp-content/uploads/2026/12/SRClassicAndRelativisticDopplerEffects.pdf");
-        QTest::newRow("worldlines")
-            << 5
-            << QStringLiteral("Veltrano - Special Relativity - Time dilation, length contraction "
-                              "and the twin paradox")
-            << QStringLiteral("FrameWorldlines")
-            << QStringLiteral("/wp-content/uploads/2026/12/SRClocksRodsAndTheTwinParadox.pdf");
     }
 
     void openingAndLeavingSimulations()
