@@ -105,6 +105,16 @@ double GridStep(double pixelsPerUnit)
     }
 }
 
+// The scenario's square with a margin, so that the events at its edges, their markers and
+// their labels stand inside the plot.
+spacetime::FittedSquare FittedTo(const DiagramExtent& extent, double pixels)
+{
+    constexpr double kMargin = 0.07;
+    const double margin = extent.side() * kMargin;
+    return spacetime::FitSquare(extent.xMin - margin, extent.tMax + margin,
+                                extent.side() + 2 * margin, pixels);
+}
+
 QString Number(double value)
 {
     return Text(ParameterText(value));
@@ -485,9 +495,7 @@ void WorldlinesScreen::showReadouts()
 void WorldlinesScreen::placeMarkerLabels()
 {
     const double side = diagram->width();
-    const DiagramExtent& extent = state_.extent;
-    const spacetime::FittedSquare fit =
-        spacetime::FitSquare(extent.xMin, extent.tMax, extent.side(), side);
+    const spacetime::FittedSquare fit = FittedTo(state_.extent, side);
     const auto at = [&](const SpacetimeEvent& event) {
         return ToPointF(spacetime::EventToPixel(event, fit.origin, fit.frequency));
     };
@@ -541,8 +549,7 @@ void WorldlinesScreen::drawDiagram(QPainter* canvas, const QRectF& bounds)
     canvas->save();
     canvas->setRenderHint(QPainter::Antialiasing);
     const DiagramExtent& extent = state_.extent;
-    const spacetime::FittedSquare fit =
-        spacetime::FitSquare(extent.xMin, extent.tMax, extent.side(), bounds.width());
+    const spacetime::FittedSquare fit = FittedTo(extent, bounds.width());
     const double F = fit.frequency;
     const auto at = [&](double ct, double x) {
         return ToPointF(spacetime::WorldToPixel(ct, x, fit.origin, fit.frequency));
@@ -557,8 +564,12 @@ void WorldlinesScreen::drawDiagram(QPainter* canvas, const QRectF& bounds)
     const double step = GridStep(F);
     QPen pen(QColor::fromRgba(kGridGrey), 1);
     canvas->setPen(pen);
-    const double tLow = extent.tMax - extent.side();
-    for (double x = std::ceil(extent.xMin / step) * step; x <= extent.xMax + 1e-9; x += step) {
+    // The world the plot shows, margin included.
+    const double xLeft = -fit.origin.X / F;
+    const double xRight = (bounds.width() - fit.origin.X) / F;
+    const double tTop = fit.origin.Y / F;
+    const double tLow = (fit.origin.Y - bounds.height()) / F;
+    for (double x = std::ceil(xLeft / step) * step; x <= xRight + 1e-9; x += step) {
         canvas->setPen(QColor::fromRgba(kGridGrey));
         const QPointF p = at(0, x);
         canvas->drawLine(QLineF(p.x(), bounds.top(), p.x(), bounds.bottom()));
@@ -566,10 +577,13 @@ void WorldlinesScreen::drawDiagram(QPainter* canvas, const QRectF& bounds)
         canvas->drawText(QRectF(p.x() - 20, bounds.bottom() - 15, 40, 14), Qt::AlignCenter,
                          QString::number(x, 'g', 4));
     }
-    for (double t = std::ceil(tLow / step) * step; t <= extent.tMax + 1e-9; t += step) {
+    for (double t = std::ceil(tLow / step) * step; t <= tTop + 1e-9; t += step) {
         canvas->setPen(QColor::fromRgba(kGridGrey));
         const QPointF p = at(t, 0);
         canvas->drawLine(QLineF(bounds.left(), p.y(), bounds.right(), p.y()));
+        // A number cut by the top or bottom edge is left out.
+        if (p.y() < bounds.top() + 8 || p.y() > bounds.bottom() - 20)
+            continue;
         canvas->setPen(QColor::fromRgba(kDarkSlateGray));
         canvas->drawText(QRectF(bounds.left() + 2, p.y() - 7, 36, 14),
                          Qt::AlignLeft | Qt::AlignVCenter, QString::number(t, 'g', 4));
@@ -597,19 +611,26 @@ void WorldlinesScreen::drawDiagram(QPainter* canvas, const QRectF& bounds)
     if (moving) {
         const SpacetimeEvent tAxis = ToViewFrame(state_, {1, 0});
         const SpacetimeEvent xAxis = ToViewFrame(state_, {0, 1});
-        canvas->setPen(QPen(QColor::fromRgba(kDarkOrange), 1.5, Qt::DashLine));
+        canvas->setPen(QPen(QColor::fromRgba(kDarkOrange), 1.5, Qt::DashDotLine));
         canvas->drawLine(
             QLineF(at(-reach * tAxis.ct, -reach * tAxis.x), at(reach * tAxis.ct, reach * tAxis.x)));
         canvas->drawLine(
             QLineF(at(-reach * xAxis.ct, -reach * xAxis.x), at(reach * xAxis.ct, reach * xAxis.x)));
-        const double tTop = extent.tMax * 0.92;
-        const QPointF tName = at(tTop, tTop * tAxis.x / tAxis.ct);
-        const double xRight = extent.xMax * 0.9;
-        const QPointF xName = at(xRight * xAxis.ct / xAxis.x, xRight);
+        const double tNamed = tTop - 0.06 * (tTop - tLow);
+        const QPointF tName = at(tNamed, tNamed * tAxis.x / tAxis.ct);
+        const double xNamed = xRight - 0.08 * (xRight - xLeft);
+        const QPointF xName = at(xNamed * xAxis.ct / xAxis.x, xNamed);
+        // Named where they run inside the plot, clear of its edges.
+        const auto inside = [&bounds](const QPointF& p) {
+            return QPointF(std::clamp(p.x(), bounds.left() + 2, bounds.right() - 64),
+                           std::clamp(p.y(), bounds.top() + 9, bounds.bottom() - 24));
+        };
+        const QPointF tAt = inside(tName + QPointF(4, 0));
+        const QPointF xAt = inside(xName + QPointF(-30, -11));
         canvas->setPen(QColor::fromRgba(kDarkOrange));
-        canvas->drawText(QRectF(tName.x() + 4, tName.y() - 7, 60, 14),
-                         Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("t of S"));
-        canvas->drawText(QRectF(xName.x() - 30, xName.y() - 18, 60, 14), Qt::AlignCenter,
+        canvas->drawText(QRectF(tAt.x(), tAt.y() - 7, 60, 14), Qt::AlignLeft | Qt::AlignVCenter,
+                         QStringLiteral("t of S"));
+        canvas->drawText(QRectF(xAt.x(), xAt.y() - 7, 60, 14), Qt::AlignCenter,
                          QStringLiteral("x of S"));
     }
 
