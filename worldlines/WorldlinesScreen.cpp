@@ -424,6 +424,13 @@ void WorldlinesScreen::syncControls()
 
     showParameterRow(lengthRow, Parameter::Length);
     showParameterRow(velocityRow, Parameter::Velocity);
+    // Without a length the velocity takes the first row, so no gap stands above it.
+    const int velocityTop =
+        lengthRow.slider->isVisibleTo(this) ? lengthRow.slider->y() + 28 : lengthRow.slider->y();
+    for (QWidget* widget :
+         {static_cast<QWidget*>(velocityRow.label), static_cast<QWidget*>(velocityRow.slider),
+          static_cast<QWidget*>(velocityRow.text)})
+        widget->move(widget->x(), velocityTop);
 
     timeSlider->setMinimum(state_.range.low());
     timeSlider->setMaximum(state_.range.high());
@@ -681,7 +688,8 @@ void WorldlinesScreen::drawDiagram(QPainter* canvas, const QRectF& bounds)
     canvas->drawLine(QLineF(bounds.left(), nowY, bounds.right(), nowY));
     canvas->setPen(QColor::fromRgba(kCrimson));
     canvas->setFont(bold);
-    canvas->drawText(QRectF(bounds.right() - 124, nowY - 16, 120, 14),
+    // Under the line, clear of the name of the x axis above it.
+    canvas->drawText(QRectF(bounds.right() - 124, nowY + 2, 120, 14),
                      Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("now"));
     for (std::size_t i = 0; i < count; ++i) {
         const SceneObject& object = state_.scene.objects[i];
