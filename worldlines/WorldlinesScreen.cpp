@@ -553,6 +553,37 @@ void WorldlinesScreen::layOut()
 
 void WorldlinesScreen::drawDiagram(QPainter* canvas, const QRectF& bounds)
 {
+    // On screen, what "now" does not move comes from a picture made once per view, so a
+    // step of time repaints only "now", the markers and the aids; a copy, a drawing or a
+    // print draws everything afresh at its own resolution.
+    if (canvas->device() == diagram) {
+        const qreal ratio = diagram->devicePixelRatioF();
+        const QSize pixels = (bounds.size() * ratio).toSize();
+        WorldlinesSettings view = state_.settings;
+        view.now = 0;
+        view.aids = {};
+        if (stillLayer_.size() != pixels || stillLayer_.devicePixelRatio() != ratio ||
+            !(stillView_ == view)) {
+            QPixmap layer(pixels);
+            layer.setDevicePixelRatio(ratio);
+            layer.fill(diagram->palette().color(diagram->backgroundRole()));
+            QPainter painter(&layer);
+            // The same half-pixel shift as the plot's own painter.
+            painter.translate(0.5, 0.5);
+            drawStill(&painter, bounds);
+            painter.end();
+            stillLayer_ = layer;
+            stillView_ = view;
+        }
+        canvas->drawPixmap(QPointF(-0.5, -0.5), stillLayer_);
+    } else {
+        drawStill(canvas, bounds);
+    }
+    drawNow(canvas, bounds);
+}
+
+void WorldlinesScreen::drawStill(QPainter* canvas, const QRectF& bounds) const
+{
     canvas->save();
     canvas->setRenderHint(QPainter::Antialiasing);
     const DiagramExtent& extent = state_.extent;
@@ -563,7 +594,7 @@ void WorldlinesScreen::drawDiagram(QPainter* canvas, const QRectF& bounds)
     };
     const bool moving = state_.settings.frame != ViewFrame::S;
     const QString prime = moving ? QStringLiteral("′") : QString();
-    QFont small = canvas->font();
+    QFont small = diagram->font();
     small.setPixelSize(kTextPixelSize - 1);
     canvas->setFont(small);
 
@@ -663,6 +694,36 @@ void WorldlinesScreen::drawDiagram(QPainter* canvas, const QRectF& bounds)
                          Text(tick.text));
     }
 
+    // The objects named in their colours, in the table's order.
+    canvas->setFont(bold);
+    double y = bounds.top() + 20;
+    for (std::size_t i = 0; i < count; ++i) {
+        const QString name = Text(state_.scene.objects[i].name);
+        const QRectF box(bounds.left() + 44, y, QFontMetricsF(bold).horizontalAdvance(name) + 4,
+                         16);
+        canvas->fillRect(box, QColor(255, 255, 255, 200));
+        canvas->setPen(ObjectColour(i));
+        canvas->drawText(box, Qt::AlignCenter, name);
+        y += 16;
+    }
+    canvas->restore();
+}
+
+void WorldlinesScreen::drawNow(QPainter* canvas, const QRectF& bounds) const
+{
+    canvas->save();
+    canvas->setRenderHint(QPainter::Antialiasing);
+    const DiagramExtent& extent = state_.extent;
+    const spacetime::FittedSquare fit = FittedTo(extent, bounds.width());
+    const auto at = [&](double ct, double x) {
+        return ToPointF(spacetime::WorldToPixel(ct, x, fit.origin, fit.frequency));
+    };
+    const double reach = 4 * extent.side();
+    const std::size_t count = state_.scene.objects.size();
+    QFont bold = diagram->font();
+    bold.setPixelSize(kTextPixelSize);
+    bold.setBold(true);
+
     // The aids, through the event where "now" meets the reference worldline.
     const Crossing& reference = state_.atNow[state_.scene.reference].middle;
     if (reference.met) {
@@ -725,18 +786,7 @@ void WorldlinesScreen::drawDiagram(QPainter* canvas, const QRectF& bounds)
     }
     canvas->setBrush(Qt::NoBrush);
 
-    // The objects named in their colours, in the table's order.
-    canvas->setFont(bold);
-    double y = bounds.top() + 20;
-    for (std::size_t i = 0; i < count; ++i) {
-        const QString name = Text(state_.scene.objects[i].name);
-        const QRectF box(bounds.left() + 44, y, QFontMetricsF(bold).horizontalAdvance(name) + 4,
-                         16);
-        canvas->fillRect(box, QColor(255, 255, 255, 200));
-        canvas->setPen(ObjectColour(i));
-        canvas->drawText(box, Qt::AlignCenter, name);
-        y += 16;
-    }
+    canvas->setBrush(Qt::NoBrush);
     canvas->restore();
 }
 

@@ -4,6 +4,7 @@
 #include "worldlines/WorldlinesModel.h"
 
 #include <QElapsedTimer>
+#include <QPixmap>
 #include <QTimer>
 #include <memory>
 #include <vector>
@@ -73,6 +74,9 @@ private:
     void showReadouts();
     void showParameterRow(const ParameterRow& row, worldlines::Parameter parameter);
     void placeMarkerLabels();
+    // The diagram in two layers: what stays while "now" moves, and "now" with what it meets.
+    void drawStill(QPainter* canvas, const QRectF& bounds) const;
+    void drawNow(QPainter* canvas, const QRectF& bounds) const;
     void stopPlaying();
     QString diagramInWords() const;
 
@@ -103,6 +107,9 @@ private:
 
     // Set while the controls are being set to the state, so that they do not act on it.
     bool syncing_ = false;
+    // The still layer as last drawn on screen, and the view it shows.
+    QPixmap stillLayer_;
+    worldlines::WorldlinesSettings stillView_;
     QTimer playTimer_;
     QElapsedTimer playClock_;
     double playStart_ = 0.0;
