@@ -765,9 +765,12 @@ void WorldlinesScreen::drawNow(QPainter* canvas, const QRectF& bounds) const
             break;
         case ObjectKind::Rod:
             if (here.rear.met && here.front.met) {
-                canvas->setPen(QPen(colour, 5, Qt::SolidLine, Qt::FlatCap));
-                canvas->drawLine(QLineF(at(here.rear.inFrame.ct, here.rear.inFrame.x),
-                                        at(here.front.inFrame.ct, here.front.inFrame.x)));
+                // Two rods meet "now" on the same line: each bar on its own side of it, so
+                // that neither hides the other.
+                const QPointF side(0, i % 2 == 0 ? -3 : 3);
+                canvas->setPen(QPen(colour, 4, Qt::SolidLine, Qt::FlatCap));
+                canvas->drawLine(QLineF(at(here.rear.inFrame.ct, here.rear.inFrame.x) + side,
+                                        at(here.front.inFrame.ct, here.front.inFrame.x) + side));
                 canvas->setPen(QPen(Qt::white, 1.5));
             }
             for (const Crossing* end : {&here.rear, &here.front})
