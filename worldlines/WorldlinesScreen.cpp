@@ -447,11 +447,11 @@ void WorldlinesScreen::syncControls()
 
 void WorldlinesScreen::showParameterRow(const ParameterRow& row, Parameter parameter)
 {
-    const std::optional<ParameterSpec> spec = FindParameter(state_.settings.scenario, parameter);
+    const std::optional<ParameterSpec> offered = FindParameter(state_.settings.scenario, parameter);
     for (QWidget* widget : {static_cast<QWidget*>(row.label), static_cast<QWidget*>(row.slider),
                             static_cast<QWidget*>(row.text)})
-        widget->setVisible(spec.has_value());
-    if (!spec) {
+        widget->setVisible(offered.has_value());
+    if (!offered) {
         // Hidden, the row holds nothing of the scenario before, so a view looks the same
         // however it was reached.
         row.label->clear();
@@ -460,12 +460,12 @@ void WorldlinesScreen::showParameterRow(const ParameterRow& row, Parameter param
         row.slider->setMaximum(0);
         return;
     }
-    const QString label = Text(spec->label);
+    const QString label = Text(offered->label);
     row.label->setText(label);
     row.slider->setAccessibleName(label);
     row.text->setAccessibleName(label + QStringLiteral(" value"));
-    row.slider->setMinimum(spec->minimum());
-    row.slider->setMaximum(spec->maximum());
+    row.slider->setMinimum(offered->minimum());
+    row.slider->setMaximum(offered->maximum());
     const double value =
         parameter == Parameter::Length ? state_.settings.length : state_.settings.beta;
     row.slider->setValue(value);
