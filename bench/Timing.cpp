@@ -1,8 +1,10 @@
 #include "bench/Timing.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
@@ -64,4 +66,18 @@ double ProcessCpuSeconds()
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double MedianCpuShare(int windows)
+{
+    std::vector<double> shares;
+    for (int window = 0; window < windows; ++window) {
+        QElapsedTimer wall;
+        wall.start();
+        const double before = ProcessCpuSeconds();
+        QTest::qWait(1000);
+        const double seconds = static_cast<double>(wall.nsecsElapsed()) * 1e-9;
+        shares.push_back(100.0 * (ProcessCpuSeconds() - before) / seconds);
+    }
+    return Median(shares);
 }

@@ -62,16 +62,7 @@ void MeasureCpuShare(FigureSink& sink)
         return;
     form.currentSimulation()->findChild<QAbstractButton*>(QStringLiteral("playButton"))->click();
     QTest::qWait(500);
-    std::vector<double> shares;
-    for (int window = 0; window < 7; ++window) {
-        QElapsedTimer wall;
-        wall.start();
-        const double before = ProcessCpuSeconds();
-        QTest::qWait(1000);
-        const double seconds = static_cast<double>(wall.nsecsElapsed()) * 1e-9;
-        shares.push_back(100.0 * (ProcessCpuSeconds() - before) / seconds);
-    }
-    sink.Report("worldlines_play_cpu_share", Median(shares), "%");
+    sink.Report("worldlines_play_cpu_share", MedianCpuShare(7), "%");
     form.goHome();
 }
 

@@ -3,6 +3,7 @@
 #include "figures/FigureActions.h"
 #include "screen/SimulationFrame.h"
 #include "tests/support/Components.h"
+#include "tests/support/ScreenDriving.h"
 #include "tests/support/ScreenPixels.h"
 #include "widgets/SelectionPoint.h"
 #include "widgets/TrackBar.h"
@@ -32,21 +33,6 @@
 
 namespace
 {
-
-// Runs `handle` on the modal dialog as soon as one shows; it must close it. The watch ends
-// with `owner` if no dialog showed by then.
-void WhenModalShows(QObject* owner, std::function<void(QWidget*)> handle)
-{
-    auto* poll = new QTimer(owner);
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, handle] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            poll->stop();
-            handle(modal);
-        }
-    });
-    poll->start();
-}
 
 std::unique_ptr<MainWindow> ShownWindow()
 {

@@ -53,20 +53,6 @@ QString Hundredths(double value)
     return QString::number(value, 'f', 2);
 }
 
-// Runs `handle` on the modal dialog as soon as one shows; it must close it.
-void WhenModalShows(QObject* owner, std::function<void(QWidget*)> handle)
-{
-    auto* poll = new QTimer(owner);
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, handle] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            poll->stop();
-            handle(modal);
-        }
-    });
-    poll->start();
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(std::vector<workedvalues::Expected>)
