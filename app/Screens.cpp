@@ -3,6 +3,7 @@
 #include "app/ScreenPlugins.h"
 #include "lorentz/LorentzScreen.h"
 #include "rotations/RotationsScreen.h"
+#include "worldlines/WorldlinesScreen.h"
 
 // The screens with charts come from plugins, so that Qt Charts is loaded only when one of
 // them is first opened; the others are part of the program.
@@ -31,6 +32,10 @@ const ScreenRegistry& Screens()
          QStringLiteral("Lorentz transformations as hyperbolic rotations"),
          QStringLiteral("Lorentztranformations and hyperbolic spacetime rotations"), false,
          [](QWidget* owner) -> SimulationFrame* { return new RotationsScreen(owner); }},
+        {QStringLiteral("worldlines"), relativity,
+         QStringLiteral("Time dilation, length contraction and the twin paradox"),
+         QStringLiteral("Time dilation, length contraction and the twin paradox"), false,
+         [](QWidget* owner) -> SimulationFrame* { return new WorldlinesScreen(owner); }},
     };
     return screens;
 }

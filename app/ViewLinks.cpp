@@ -3,11 +3,12 @@
 namespace viewlink
 {
 
-static_assert(std::variant_size_v<View> == 5 &&
-                  std::is_same_v<
-                      std::variant_alternative_t<static_cast<std::size_t>(Screen::Rotations), View>,
-                      rotations::LinkView>,
-              "a view's index is its screen");
+static_assert(
+    std::variant_size_v<View> == 6 &&
+        std::is_same_v<
+            std::variant_alternative_t<static_cast<std::size_t>(Screen::Worldlines), View>,
+            worldlines::WorldlinesSettings>,
+    "a view's index is its screen");
 
 Screen ScreenOf(const View& view)
 {
@@ -27,6 +28,8 @@ View StartView(Screen screen)
         return doppler::StartView();
     case Screen::Rotations:
         return rotations::StartView();
+    case Screen::Worldlines:
+        return worldlines::StartView();
     }
     return HomeView{};
 }
@@ -53,6 +56,9 @@ Reading ReadLink(std::string_view link)
         case Screen::Rotations:
             reading.view = rotations::ReadLinkView(parts.parameters);
             break;
+        case Screen::Worldlines:
+            reading.view = worldlines::ReadLinkView(parts.parameters);
+            break;
         }
         reading.parameters = parts.parameters;
     } catch (const Refusal& refusal) {
@@ -73,6 +79,10 @@ std::string WriteLink(const View& view)
         std::string operator()(const rotations::LinkView& v) const
         {
             return rotations::WriteLink(v);
+        }
+        std::string operator()(const worldlines::WorldlinesSettings& v) const
+        {
+            return worldlines::WriteLink(v);
         }
     };
     return std::visit(Writer{}, view);

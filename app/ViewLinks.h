@@ -10,6 +10,7 @@
 #include "lorentz/LorentzLink.h"
 #include "momentum/MomentumLink.h"
 #include "rotations/RotationsLink.h"
+#include "worldlines/WorldlinesLink.h"
 
 #include <optional>
 #include <string>
@@ -27,7 +28,7 @@ struct HomeView {
 
 // A complete view of one screen, in the order of Screen.
 using View = std::variant<HomeView, lorentz::LinkView, momentum::LinkView, doppler::LinkView,
-                          rotations::LinkView>;
+                          rotations::LinkView, worldlines::WorldlinesSettings>;
 
 Screen ScreenOf(const View& view);
 

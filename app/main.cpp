@@ -93,7 +93,8 @@ int main(int argc, char* argv[])
     options.addPositionalArgument(
         QStringLiteral("link"),
         QStringLiteral("Open a view: veltrano:SCREEN or veltrano:SCREEN?NAME=VALUE&NAME=VALUE..., "
-                       "where SCREEN is home, lorentz, momentum, doppler or rotations, e.g. "
+                       "where SCREEN is home, lorentz, momentum, doppler, rotations or worldlines, "
+                       "e.g. "
                        "\"veltrano:lorentz?v=0.60&P=1.00,1.50\". A link that cannot be opened "
                        "is refused with exit status 2. When the program is already running, "
                        "the link opens in its window."),

@@ -22,13 +22,6 @@
 namespace
 {
 
-double ProcessCpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 // Picture time at which the crests fill the picture, as after a few seconds of playing.
 constexpr double kFullPictureTime = 40.0;
 
@@ -113,16 +106,7 @@ void MeasureCpuShare(FigureSink& sink)
     form.openScreen(QStringLiteral("doppler"));
     // Let the first frames and the chart's layout settle.
     QTest::qWait(1000);
-    std::vector<double> shares;
-    for (int window = 0; window < 7; ++window) {
-        QElapsedTimer wall;
-        wall.start();
-        const double before = ProcessCpuSeconds();
-        QTest::qWait(1000);
-        const double seconds = static_cast<double>(wall.nsecsElapsed()) * 1e-9;
-        shares.push_back(100.0 * (ProcessCpuSeconds() - before) / seconds);
-    }
-    sink.Report("doppler_cpu_share", Median(shares), "%");
+    sink.Report("doppler_cpu_share", MedianCpuShare(7), "%");
     form.goHome();
 }
 

@@ -1,7 +1,9 @@
 #include "bench/LifecycleBench.h"
 
 #include "app/MainWindow.h"
+#include "screen/SimulationFrame.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QTest>
 #include <fstream>
@@ -40,6 +42,13 @@ void OpenAndLeaveEach(MainWindow& form, int cycles)
         form.goHome();
         form.openScreen(QStringLiteral("rotations"));
         QCoreApplication::processEvents();
+        form.goHome();
+        // The worldlines screen is left while "now" runs.
+        form.openScreen(QStringLiteral("worldlines"));
+        if (auto* frame = form.currentSimulation())
+            if (auto* play = frame->findChild<QAbstractButton*>(QStringLiteral("playButton")))
+                play->click();
+        QTest::qWait(40);
         form.goHome();
         // Deferred deletions and repaints settle as they would between user actions.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,11 +1,14 @@
 #include "bench/Timing.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 double Median(std::vector<double> samples)
 {
@@ -56,4 +59,25 @@ void SendMouse(QWidget* widget, QEvent::Type type, const QPointF& local)
     QMouseEvent event(type, local, widget->mapToGlobal(local), Qt::LeftButton, held,
                       Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
+}
+
+double ProcessCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double MedianCpuShare(int windows)
+{
+    std::vector<double> shares;
+    for (int window = 0; window < windows; ++window) {
+        QElapsedTimer wall;
+        wall.start();
+        const double before = ProcessCpuSeconds();
+        QTest::qWait(1000);
+        const double seconds = static_cast<double>(wall.nsecsElapsed()) * 1e-9;
+        shares.push_back(100.0 * (ProcessCpuSeconds() - before) / seconds);
+    }
+    return Median(shares);
 }

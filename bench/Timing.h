@@ -29,3 +29,11 @@ double MedianMilliseconds(QWidget& window, QImage& image, int runs,
 
 // A mouse event with the left button, as the window system delivers it during a drag.
 void SendMouse(QWidget* widget, QEvent::Type type, const QPointF& local);
+
+// The processor time the whole process has used so far, in seconds: a screen's share of a
+// core while it plays is this over the wall clock.
+double ProcessCpuSeconds();
+
+// The share of one core, in percent, that the process uses while the event loop runs on
+// its own: the median of `windows` one-second windows.
+double MedianCpuShare(int windows);

@@ -5,6 +5,7 @@
 #include "bench/MomentumBench.h"
 #include "bench/RotationsBench.h"
 #include "bench/TitleBench.h"
+#include "bench/WorldlinesBench.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -70,6 +71,7 @@ int main(int argc, char* argv[])
         RunMomentumBenchmarks(sink);
         RunDopplerBenchmarks(sink);
         RunRotationsBenchmarks(sink);
+        RunWorldlinesBenchmarks(sink);
         RunTitleBenchmarks(sink);
     }
     if (!everything && namedX2.empty())

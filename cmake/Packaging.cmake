@@ -32,8 +32,9 @@ interactive simulations that show every number exactly and react instantly:
 a Minkowski spacetime diagram with a velocity slider, draggable events, the
 Lorentz matrices and the spacetime intervals; relativistic against classic
 momentum and kinetic energy for seven objects, from the photon to the Sun;
-the classic and the relativistic Doppler effect at any angle; and Lorentz
-transformations as hyperbolic rotations. A built-in theory in English and
+the classic and the relativistic Doppler effect at any angle; Lorentz
+transformations as hyperbolic rotations; and clocks, rods and the twin
+paradox, seen from any of their frames. A built-in theory in English and
 Dutch explains each simulation offline, with worked examples that open the
 simulation at the example's state.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -15,8 +15,8 @@ constexpr std::string_view kCloseQuote = "\u201D";
 // Longer parts are cut short in messages, which have to fit a message box.
 constexpr std::size_t kQuotedCharacters = 60;
 
-constexpr Screen kScreens[] = {Screen::Home, Screen::Lorentz, Screen::Momentum, Screen::Doppler,
-                               Screen::Rotations};
+constexpr Screen kScreens[] = {Screen::Home,    Screen::Lorentz,   Screen::Momentum,
+                               Screen::Doppler, Screen::Rotations, Screen::Worldlines};
 
 bool IsDigit(char c)
 {
@@ -116,7 +116,8 @@ std::string Quoted(std::string_view part)
 
 std::string ScreenList()
 {
-    return Alternatives({"home", "lorentz", "momentum", "doppler", "rotations"}, "or");
+    return Alternatives({"home", "lorentz", "momentum", "doppler", "rotations", "worldlines"},
+                        "or");
 }
 
 // Decodes %XX once; false for a "%" without two hexadecimal digits after it.
@@ -224,6 +225,8 @@ std::string_view ScreenName(Screen screen)
         return "doppler";
     case Screen::Rotations:
         return "rotations";
+    case Screen::Worldlines:
+        return "worldlines";
     }
     return "home";
 }
@@ -315,18 +318,46 @@ void Refuse(const Parameter& parameter, std::string_view reason)
     throw Refusal(Quoted(parameter.written) + ": " + std::string(reason));
 }
 
-std::string Alternatives(std::initializer_list<std::string_view> words,
-                         std::string_view conjunction)
+namespace
+{
+
+template <typename Words>
+std::string JoinedAlternatives(const Words& words, std::string_view conjunction)
 {
     std::string text;
     std::size_t i = 0;
     for (const std::string_view word : words) {
         if (i > 0)
-            text += i + 1 == words.size() ? " " + std::string(conjunction) + " " : ", ";
+            text += i + 1 == std::size(words) ? " " + std::string(conjunction) + " " : ", ";
         text += word;
         ++i;
     }
     return text;
+}
+
+template <typename Words>
+std::size_t ChoiceAmong(const Parameter& parameter, const Words& words, std::string_view what)
+{
+    std::size_t index = 0;
+    for (const std::string_view word : words) {
+        if (word == parameter.value)
+            return index;
+        ++index;
+    }
+    Refuse(parameter, std::string(what) + " is " + JoinedAlternatives(words, "or") + ".");
+}
+
+} // namespace
+
+std::string Alternatives(std::initializer_list<std::string_view> words,
+                         std::string_view conjunction)
+{
+    return JoinedAlternatives(words, conjunction);
+}
+
+std::string Alternatives(const std::vector<std::string>& words, std::string_view conjunction)
+{
+    return JoinedAlternatives(words, conjunction);
 }
 
 std::optional<WrittenNumber> WrittenNumber::Read(std::string_view text)
@@ -442,10 +473,13 @@ bool ReadSwitch(const Parameter& parameter, std::string_view meaning)
 std::size_t ReadChoice(const Parameter& parameter, std::initializer_list<std::string_view> words,
                        std::string_view what)
 {
-    const auto found = std::find(words.begin(), words.end(), parameter.value);
-    if (found == words.end())
-        Refuse(parameter, std::string(what) + " is " + Alternatives(words, "or") + ".");
-    return static_cast<std::size_t>(found - words.begin());
+    return ChoiceAmong(parameter, words, what);
+}
+
+std::size_t ReadChoice(const Parameter& parameter, const std::vector<std::string>& words,
+                       std::string_view what)
+{
+    return ChoiceAmong(parameter, words, what);
 }
 
 std::vector<bool> ReadChoices(const Parameter& parameter,

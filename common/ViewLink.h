@@ -25,7 +25,7 @@ inline constexpr std::string_view kScheme = "veltrano:";
 inline constexpr std::size_t kMaximumLength = 2000;
 inline constexpr std::size_t kMaximumBytes = 4 * kMaximumLength;
 
-enum class Screen { Home, Lorentz, Momentum, Doppler, Rotations };
+enum class Screen { Home, Lorentz, Momentum, Doppler, Rotations, Worldlines };
 // The name a link writes: "home", "lorentz", ...
 std::string_view ScreenName(Screen screen);
 
@@ -70,6 +70,8 @@ void RefuseUnknownNames(const std::vector<Parameter>& parameters, std::string_vi
 // "a, b or c" for the words {a, b, c} and the conjunction "or".
 std::string Alternatives(std::initializer_list<std::string_view> words,
                          std::string_view conjunction);
+// The same for words that depend on the state a link asks for (a scenario's frames).
+std::string Alternatives(const std::vector<std::string>& words, std::string_view conjunction);
 
 // How a control takes a value between two of its steps: a slider goes to the nearer step,
 // away from zero when halfway; an event's coordinate goes to the nearer hundredth, to the
@@ -122,6 +124,8 @@ bool ReadSwitch(const Parameter& parameter, std::string_view meaning);
 
 // One of `words`; its index. `what` names the choice ("the object").
 std::size_t ReadChoice(const Parameter& parameter, std::initializer_list<std::string_view> words,
+                       std::string_view what);
+std::size_t ReadChoice(const Parameter& parameter, const std::vector<std::string>& words,
                        std::string_view what);
 
 // A comma list of distinct members of `words`, spaces allowed around the commas; an empty

@@ -44,6 +44,16 @@ PixelPoint EventToPixel(const SpacetimeEvent& event, PixelPoint origin, float fr
     return WorldToPixel(event.ct, event.x, origin, frequency);
 }
 
+FittedSquare FitSquare(long double xMin, long double ctMax, long double side, long double pixels)
+{
+    FittedSquare fitted;
+    if (!(side > 0) || !(pixels > 0))
+        return fitted;
+    fitted.frequency = static_cast<float>(pixels / side);
+    fitted.origin = SinglePixel(-xMin * fitted.frequency, ctMax * fitted.frequency);
+    return fitted;
+}
+
 PlacedEvent PlaceDraggedEvent(PixelPoint proposed, PixelPoint origin, float frequency,
                               const MovingFrame* shownGrid)
 {

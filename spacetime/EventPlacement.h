@@ -36,6 +36,15 @@ PixelPoint WorldToPixel(long double ct, long double x, PixelPoint origin, float 
 // Pixels per diagram unit is `frequency`; O is the origin's pixel position.
 PixelPoint EventToPixel(const SpacetimeEvent& event, PixelPoint origin, float frequency);
 
+// A diagram fitted to a square of the world rather than centred on O: the square runs from
+// x = xMin across and from ct = ctMax down, `side` units each way, drawn `pixels` wide.
+// Where O lands (it may lie outside the plot) and the pixels per unit, for the mapping above.
+struct FittedSquare {
+    PixelPoint origin;
+    float frequency = 1.0f;
+};
+FittedSquare FitSquare(long double xMin, long double ctMax, long double side, long double pixels);
+
 // A dragged event and the pixel position its marker lands on.
 struct PlacedEvent {
     SpacetimeEvent event;

@@ -1,5 +1,6 @@
 #include "theory/TheoryChapters.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -148,8 +149,27 @@ QString LanguageName(Language language)
 
 QStringList ChapterIds()
 {
-    return {QStringLiteral("summary"), QStringLiteral("lorentz"), QStringLiteral("momentum"),
-            QStringLiteral("doppler"), QStringLiteral("rotations")};
+    // The course's order for the chapters it knows; a chapter added to the resources
+    // without a place here still opens, after them, so a new screen's chapter is never
+    // refused for want of an entry in this list.
+    static const QStringList kReadingOrder = {
+        QStringLiteral("summary"), QStringLiteral("lorentz"),   QStringLiteral("momentum"),
+        QStringLiteral("doppler"), QStringLiteral("rotations"), QStringLiteral("worldlines")};
+    RegisterChapterResources();
+    QStringList present;
+    const QStringList files =
+        QDir(QStringLiteral(":/theory/%1").arg(LanguageCode(Language::English)))
+            .entryList({QStringLiteral("*.md")}, QDir::Files, QDir::Name);
+    for (const QString& file : files)
+        present << file.chopped(3);
+    QStringList ids;
+    for (const QString& id : kReadingOrder)
+        if (present.contains(id))
+            ids << id;
+    for (const QString& id : present)
+        if (!ids.contains(id))
+            ids << id;
+    return ids;
 }
 
 QString HeadingAnchor(const QString& headingText, QString* title)

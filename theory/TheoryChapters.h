@@ -34,7 +34,8 @@ QString LanguageCode(Language language);
 QString LanguageName(Language language);
 
 // The chapters in reading order, by id: "summary", "lorentz", "momentum", "doppler",
-// "rotations".
+// "rotations", "worldlines", as far as the program carries them; any other chapter it
+// carries follows them.
 QStringList ChapterIds();
 
 struct Section {

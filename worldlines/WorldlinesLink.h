@@ -5,7 +5,7 @@
 // screen, the theory's worked examples and the tests all go through these functions, so a
 // view is written and read in one way only.
 
-#include "worldlines/LinkForm.h"
+#include "common/ViewLink.h"
 #include "worldlines/WorldlinesModel.h"
 
 #include <optional>
@@ -22,10 +22,10 @@ WorldlinesSettings StartView();
 // The parameters scenario, frame, t, v, L, d, D and aids, each optional: what a link
 // leaves out is what the scenario loads with ("now" at the start of the frame's range).
 // L, d and D only in their own scenario, frame only among the scenario's frames, t within
-// the range of that frame for those parameters. Throws linkform::Refusal.
-WorldlinesSettings ReadLinkView(const std::vector<linkform::Parameter>& parameters);
+// the range of that frame for those parameters. Throws viewlink::Refusal.
+WorldlinesSettings ReadLinkView(const std::vector<viewlink::Parameter>& parameters);
 
-// A whole link to this screen. Throws linkform::Refusal, also for a link to another screen.
+// A whole link to this screen. Throws viewlink::Refusal, also for a link to another screen.
 WorldlinesSettings ReadLink(std::string_view link);
 
 // Opens a link on a screen's state: read whole, then adopted. Returns the refusal of a link

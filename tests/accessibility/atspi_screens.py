@@ -5,8 +5,8 @@ Usage: atspi_screens.py PROGRAM
 
 Starts its own X server, D-Bus session and accessibility bus, starts the program on them
 (and ends and reaps all of them, failing if any process it started is left behind),
-and reads the accessible tree of the home, Lorentz, momentum, Doppler and hyperbolic
-rotations screens. It fails on
+and reads the accessible tree of the home, Lorentz, momentum, Doppler, hyperbolic
+rotations and worldlines screens. It fails on
   - a focusable object without a name,
   - a readout whose text, as the AT-SPI text or value interface gives it, differs from the
     text the screen shows,
@@ -28,6 +28,8 @@ pin down, and the exposed texts are compared with those pins, character for char
   - Hyperbolic rotations screen: the rapidity, composition and event readouts that
     tests/rotations/tst_rotationsscreen.cpp pins for the start, and the diagram's
     description in words, which must name E's coordinates as the readouts show them.
+  - Worldlines screen: the time and velocity fields, every cell of the object table at
+    the start, and the diagram's description in words, which must carry Clock B's row.
   - Home screen: the description of each menu entry says whether it opens.
   - The theory's reader, opened with the home panel's "Englisch" button through its AT-SPI
     action: its text exposes the summary chapter's title and first section heading as the
@@ -57,6 +59,7 @@ HOME_ENTRIES = [
     ("   Relativistic Momentum and Energy - Energy versus Mass: E = mc²", "Available"),
     ("   Classic and Relativistic Dopplereffects", "Available"),
     ("   Lorentztranformations and hyperbolic spacetime rotations", "Available"),
+    ("   Time dilation, length contraction and the twin paradox", "Available"),
 ]
 ROTATIONS_ENTRY = "   Lorentztranformations and hyperbolic spacetime rotations"
 # The start-state texts tests/lorentz/tst_lorentzscreen.cpp pins (startState), by the
@@ -127,6 +130,17 @@ ROTATIONS_READOUTS = [
     ("Interval of E from O", "-2.00"),
 ]
 ROTATIONS_DIAGRAM = "Minkowski diagram with invariant hyperbolae"
+WORLDLINES_ENTRY = "   Time dilation, length contraction and the twin paradox"
+# The screen opens on time dilation in S at t = 0: both clocks read zero at x = 0, Clock B
+# moving at 0.60 c (γ 1.25), as tests/worldlines/tst_worldlinesscreen.cpp reaches it.
+WORLDLINES_READOUTS = [
+    ("Time now", "t = 0.00 y"),
+    ("β of Clock B value", "0.60"),
+]
+WORLDLINES_TABLE = "Objects at now"
+WORLDLINES_CELLS = ["Clock A", "Clock B", "0.60", "1.25", "0.00", "—"]
+WORLDLINES_DIAGRAM = "Worldlines diagram"
+WORLDLINES_DIAGRAM_WORDS = "Clock B: v 0.60 c, γ 1.25, x 0.00 ly, clock 0.00, length —."
 ROTATIONS_DIAGRAM_WORDS = "Event E: ct = 1.50, x = 0.50 in S; ct′ = 1.43, x′ = -0.22 in S′"
 
 
@@ -472,6 +486,27 @@ def main():
             if diagrams else ""
         if ROTATIONS_DIAGRAM_WORDS not in words:
             reader.faults.append("rotations screen: the diagram is described as %r" % words)
+        go_home()
+
+        open_entry(WORLDLINES_ENTRY, WORLDLINES_TABLE)
+        reader.check_screen("worldlines")
+        for name, expected in WORLDLINES_READOUTS:
+            reader.expect_text("worldlines", name, expected)
+        # Every cell of the table reads as the screen shows it.
+        tables = reader.named(WORLDLINES_TABLE)
+        cells = []
+        if tables:
+            walk(tables[0], lambda node, depth: cells.extend(
+                filter(None, [node.name, exposed_text(node)])))
+        for cell in WORLDLINES_CELLS:
+            if cell not in cells:
+                reader.faults.append("worldlines screen: no table cell reads %r (cells: %r)"
+                                     % (cell, cells))
+        diagrams = reader.named(WORLDLINES_DIAGRAM)
+        words = " ".join(filter(None, [diagrams[0].description, exposed_text(diagrams[0])])) \
+            if diagrams else ""
+        if WORLDLINES_DIAGRAM_WORDS not in words:
+            reader.faults.append("worldlines screen: the diagram is described as %r" % words)
         go_home()
 
         # The theory's reader is a window of its own; its text reaches a screen reader.

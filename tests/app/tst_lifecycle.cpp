@@ -38,6 +38,7 @@ private:
         QTest::newRow("momentum") << 2;
         QTest::newRow("doppler") << 3;
         QTest::newRow("rotations") << 4;
+        QTest::newRow("worldlines") << 5;
     }
 
 private Q_SLOTS:

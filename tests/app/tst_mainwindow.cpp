@@ -150,6 +150,9 @@ private Q_SLOTS:
         QTest::newRow("rotations")
             << 4 << QStringLiteral("   Lorentztranformations and hyperbolic spacetime rotations")
             << crimson << false;
+        QTest::newRow("worldlines")
+            << 5 << QStringLiteral("   Time dilation, length contraction and the twin paradox")
+            << crimson << false;
     }
 
     void menuRowsInOrder()
@@ -158,7 +161,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QColor, colour);
         QFETCH(bool, bold);
-        QCOMPARE(Menu()->count(), 5);
+        QCOMPARE(Menu()->count(), 6);
         const QListWidgetItem* item = Menu()->item(row);
         QCOMPARE(item->text(), text);
         QCOMPARE(item->foreground().color(), colour);

@@ -9,6 +9,7 @@
 #include "screen/SimulationFrame.h"
 #include "tests/support/DocumentSink.h"
 #include "widgets/SelectionPoint.h"
+#include "widgets/TrackBar.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -202,13 +203,13 @@ private:
     // characters taken out, put in or changed; now and then plain text.
     QString RandomLink()
     {
-        static const char* const starts[] = {"veltrano:home", "veltrano:lorentz",
-                                             "veltrano:momentum", "veltrano:doppler",
-                                             "veltrano:rotations"};
+        static const char* const starts[] = {"veltrano:home",      "veltrano:lorentz",
+                                             "veltrano:momentum",  "veltrano:doppler",
+                                             "veltrano:rotations", "veltrano:worldlines"};
         if (random.bounded(10) == 0)
             return QStringLiteral("hello %1").arg(random.generate());
         QString link = random.bounded(2) == 0 ? form->currentLink()
-                                              : QString::fromLatin1(starts[Between(0, 4)]);
+                                              : QString::fromLatin1(starts[Between(0, 5)]);
         static const QString pieces[] = {
             QStringLiteral("&"),          QStringLiteral("="),      QStringLiteral(","),
             QStringLiteral("%"),          QStringLiteral("%2C"),    QStringLiteral("."),
@@ -325,6 +326,8 @@ private:
             return DopplerViolation(frame);
         if (frame->objectName() == QLatin1String("FrameHyperbolicRotations"))
             return RotationsViolation(frame);
+        if (frame->objectName() == QLatin1String("FrameWorldlines"))
+            return WorldlinesViolation(frame);
         return MomentumViolation(frame);
     }
 
@@ -443,6 +446,38 @@ private:
         if (!composed || !LastNumber(composed->text(), &beta) || std::abs(beta) >= 1)
             return QStringLiteral("composed velocity not below c: %1")
                 .arg(composed ? composed->text() : QString());
+        return {};
+    }
+
+    // "Now" stays on its slider's hundredths within the frame's range, its field says where
+    // it is (unless typing waits there), and the table has a row for each object the
+    // diagram names.
+    static QString WorldlinesViolation(SimulationFrame* frame)
+    {
+        auto* slider = frame->findChild<TrackBar*>(QStringLiteral("timeSlider"));
+        auto* field = frame->findChild<QLineEdit*>(QStringLiteral("timeText"));
+        auto* table = frame->findChild<QTableWidget*>(QStringLiteral("objectTable"));
+        auto* play = frame->findChild<QAbstractButton*>(QStringLiteral("playButton"));
+        if (!slider || !field || !table || !play)
+            return QStringLiteral("worldlines screen incomplete");
+        const double now = slider->value();
+        if (!OnHundredthsGrid(now) || now < slider->minimum() - 1e-9 ||
+            now > slider->maximum() + 1e-9)
+            return QStringLiteral("now off its range: %1 in %2 … %3")
+                .arg(now)
+                .arg(slider->minimum())
+                .arg(slider->maximum());
+        double shown = 0;
+        if (!field->isModified() &&
+            (!LastNumber(field->text().chopped(2), &shown) || std::abs(shown - now) > 1e-9))
+            return QStringLiteral("time field %1 with now at %2").arg(field->text()).arg(now);
+        if (table->rowCount() < 2 || table->rowCount() > 3)
+            return QStringLiteral("%1 objects in the table").arg(table->rowCount());
+        for (int row = 0; row < table->rowCount(); ++row)
+            if (!table->item(row, 0) || table->item(row, 0)->text().isEmpty())
+                return QStringLiteral("table row %1 names no object").arg(row);
+        if (play->text() != QLatin1String("Play") && play->text() != QLatin1String("Pause"))
+            return QStringLiteral("play button reads %1").arg(play->text());
         return {};
     }
 

@@ -1,10 +1,11 @@
 #include "app/LinkHandOver.h"
 #include "app/MainWindow.h"
-#include "tests/support/Components.h"
-#include "tests/support/ScreenPixels.h"
 #include "figures/FigureActions.h"
-#include "widgets/SelectionPoint.h"
 #include "screen/SimulationFrame.h"
+#include "tests/support/Components.h"
+#include "tests/support/ScreenDriving.h"
+#include "tests/support/ScreenPixels.h"
+#include "widgets/SelectionPoint.h"
 #include "widgets/TrackBar.h"
 
 #include <QAbstractButton>
@@ -32,21 +33,6 @@
 
 namespace
 {
-
-// Runs `handle` on the modal dialog as soon as one shows; it must close it. The watch ends
-// with `owner` if no dialog showed by then.
-void WhenModalShows(QObject* owner, std::function<void(QWidget*)> handle)
-{
-    auto* poll = new QTimer(owner);
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, handle] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            poll->stop();
-            handle(modal);
-        }
-    });
-    poll->start();
-}
 
 std::unique_ptr<MainWindow> ShownWindow()
 {
@@ -199,6 +185,9 @@ private Q_SLOTS:
             << Steps{{"rapiditySlider", -1.27}, {"secondRapiditySlider", 0.66},
                      {"secondFrameCheck"},      {"rotationCheck"},
                      {"showLightConesButton"},  {"eventE", 12}};
+        QTest::newRow("worldlines")
+            << "veltrano:worldlines"
+            << Steps{{"velocitySlider", 0.73}, {"timeSlider", 3.21}, {"showLightConesButton"}};
     }
 
     // A view moved by hand, copied with Ctrl+L and opened in a fresh window, shows the same
@@ -292,6 +281,10 @@ private Q_SLOTS:
         row("rotations", "veltrano:rotations?phi1=-3&phi2=3&E=-1,2&second=1&rotation=0&aids=",
             "veltrano:rotations?phi1=-3.00&phi2=3.00&E=-1.00,2.00&second=1&rotation=0&aids=",
             "eventXText", "2.00");
+        row("worldlines, the turnaround seen inbound",
+            "veltrano:worldlines?scenario=twins&frame=inbound&t=13.67&D=4&v=0.8",
+            "veltrano:worldlines?scenario=twins&frame=inbound&t=13.67&D=4.00&v=0.80&aids=",
+            "timeText", "t′ = 13.67 y");
     }
 
     // A good link opens its screen from any screen, and the screen shows its view.
@@ -345,6 +338,9 @@ private Q_SLOTS:
             "2");
         row("a bad part after good ones", QStringLiteral("veltrano:rotations?phi1=1&second=2"),
             "second=2");
+        row("a time outside the frame's range",
+            QStringLiteral("veltrano:worldlines?scenario=twins&frame=outbound&t=16.68"),
+            "“t=16.68”: the time t′ in the outbound frame lies between 0 and 16.67 y.");
     }
 
     // A refused link changes nothing, whatever was shown, and the message says why.

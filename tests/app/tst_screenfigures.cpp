@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "figures/FigureActions.h"
 #include "screen/SimulationFrame.h"
+#include "tests/support/ScreenDriving.h"
 #include "widgets/PlotGrid.h"
 
 #include <QAbstractButton>
@@ -33,20 +34,6 @@ SimulationFrame* OpenScreen(MainWindow& form, int row)
     return form.currentSimulation();
 }
 
-// Runs `handle` on the modal dialog as soon as one shows; it must close it. The watch ends
-// with `owner` if no dialog showed by then.
-void WhenModalShows(QObject* owner, std::function<void(QWidget*)> handle)
-{
-    auto* poll = new QTimer(owner);
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, handle] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            poll->stop();
-            handle(modal);
-        }
-    });
-    poll->start();
-}
 } // namespace
 
 class ScreenFiguresTest : public QObject

@@ -84,6 +84,9 @@ private Q_SLOTS:
             "veltrano:doppler?lambda=656&v=0.10&theta=180&play=1");
         row("rotations", "veltrano:rotations?phi1=0.5&phi2=0.5", viewlink::Screen::Rotations,
             "veltrano:rotations?phi1=0.50&phi2=0.50&E=1.50,0.50&second=0&rotation=1&aids=");
+        row("worldlines", "veltrano:worldlines?scenario=twins&frame=inbound&t=13.67&D=4&v=0.8",
+            viewlink::Screen::Worldlines,
+            "veltrano:worldlines?scenario=twins&frame=inbound&t=13.67&D=4.00&v=0.80&aids=");
         row("pasted with a line break", "veltrano:doppler?v=0.6&theta=90\n",
             viewlink::Screen::Doppler, "veltrano:doppler?lambda=550&v=0.60&theta=90&play=1");
     }
@@ -120,9 +123,9 @@ private Q_SLOTS:
         };
         row("home takes no parameters", "veltrano:home?v=0.5",
             "“v=0.5”: the home screen has no parameters.");
-        row("a screen not in the program", "veltrano:worldlines?t=5",
-            "“veltrano:worldlines”: there is no screen “worldlines”; a link names home, lorentz, "
-            "momentum, doppler or rotations.");
+        row("a screen not in the program", "veltrano:waves?t=5",
+            "“veltrano:waves”: there is no screen “waves”; a link names home, lorentz, "
+            "momentum, doppler, rotations or worldlines.");
         row("plain text", "Hello", "“Hello”: a link to a view starts with “veltrano:”.");
         row("a file", "file:///etc/passwd",
             "“file:///etc/passwd”: a link to a view starts with “veltrano:”.");
@@ -147,7 +150,8 @@ private Q_SLOTS:
     {
         for (const viewlink::Screen screen :
              {viewlink::Screen::Home, viewlink::Screen::Lorentz, viewlink::Screen::Momentum,
-              viewlink::Screen::Doppler, viewlink::Screen::Rotations}) {
+              viewlink::Screen::Doppler, viewlink::Screen::Rotations,
+              viewlink::Screen::Worldlines}) {
             const viewlink::View start = viewlink::StartView(screen);
             QCOMPARE(viewlink::ScreenOf(start), screen);
             const viewlink::Reading bare = viewlink::ReadLink(
@@ -165,13 +169,14 @@ private Q_SLOTS:
             "veltrano:momentum?object=photon&graph=energy&f=500&conversions=mass",
             "veltrano:doppler?lambda=656&v=0.1&theta=180&play=0",
             "veltrano:rotations?phi1=-1.2&phi2=0.5&E=2,%E2%88%921&second=1&aids=simultaneity",
+            "veltrano:worldlines?scenario=simultaneity&frame=train&t=-1.15&d=2&v=0.5&aids=cones",
         };
         const char alphabet[] = "veltrano:?&=,.%+-0123456789 aEPQfx\xe2\x88\x92\n";
         QRandomGenerator random(20261231);
         int refused = 0;
         int read = 0;
         for (int round = 0; round < 20000; ++round) {
-            std::string link = good[random.bounded(4)];
+            std::string link = good[random.bounded(static_cast<quint32>(std::size(good)))];
             const int changes = 1 + random.bounded(4);
             for (int i = 0; i < changes; ++i) {
                 const auto at = static_cast<std::size_t>(random.bounded(int(link.size()) + 1));

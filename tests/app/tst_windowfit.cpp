@@ -140,7 +140,8 @@ private:
     {
         GoHome();
         const QStringList rows = {QStringLiteral("lorentz"), QStringLiteral("momentum"),
-                                  QStringLiteral("doppler"), QStringLiteral("rotations")};
+                                  QStringLiteral("doppler"), QStringLiteral("rotations"),
+                                  QStringLiteral("worldlines")};
         const bool conversions = screen == QLatin1String("momentum, conversions shown");
         if (screen == QLatin1String("information")) {
             auto* button = FindComponent<QWidget>(Form(), "SpeedButton1");
@@ -202,8 +203,9 @@ private Q_SLOTS:
     void everyScreenFits_data()
     {
         QTest::addColumn<QString>("screen");
-        for (const char* screen : {"home", "information", "lorentz", "momentum",
-                                   "momentum, conversions shown", "doppler", "rotations"})
+        for (const char* screen :
+             {"home", "information", "lorentz", "momentum", "momentum, conversions shown",
+              "doppler", "rotations", "worldlines"})
             QTest::newRow(screen) << QString::fromLatin1(screen);
     }
 

@@ -106,13 +106,13 @@ private Q_SLOTS:
             "“veltran:lorentz”: a link to a view starts with “veltrano:”.");
         row("unknown screen", "veltrano:lorenz?v=0.5",
             "“veltrano:lorenz”: there is no screen “lorenz”; a link names home, lorentz, "
-            "momentum, doppler or rotations.");
+            "momentum, doppler, rotations or worldlines.");
         row("screen names are lower case", "veltrano:Lorentz",
             "“veltrano:Lorentz”: there is no screen “Lorentz”; a link names home, lorentz, "
-            "momentum, doppler or rotations.");
+            "momentum, doppler, rotations or worldlines.");
         row("no screen", "veltrano:?v=1",
             "“veltrano:”: the link names no screen; a link names home, lorentz, momentum, "
-            "doppler or rotations.");
+            "doppler, rotations or worldlines.");
         row("no equals sign", "veltrano:lorentz?v=0.5&matrices",
             "“matrices”: a parameter is written as NAME=VALUE; this one has no “=”.");
         row("no name", "veltrano:lorentz?=0.5", "“=0.5”: a parameter needs a name before “=”.");
@@ -139,7 +139,7 @@ private Q_SLOTS:
         // A message never carries a control character from the link, nor all of a long one.
         row("line break inside", "veltrano:lor\nentz",
             "“veltrano:lor%0Aentz”: there is no screen “lor%0Aentz”; a link names home, "
-            "lorentz, momentum, doppler or rotations.");
+            "lorentz, momentum, doppler, rotations or worldlines.");
         row("long part cut short", "mailto:" + QByteArray(100, 'a'),
             "“mailto:aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa…”: a link to a view "
             "starts with “veltrano:”.");

@@ -1,6 +1,7 @@
 // Copying, saving and printing a figure, on a small figure with a child widget: what lands on
 // the clipboard and in files, and that a write that cannot happen leaves nothing behind.
 #include "figures/FigureActions.h"
+#include "tests/support/ScreenDriving.h"
 #include "widgets/PlotGrid.h"
 
 #include <QAction>
@@ -62,21 +63,6 @@ struct Fixture {
         window.show();
     }
 };
-
-// Runs `handle` on the modal dialog as soon as one shows; it must close it. The watch ends
-// with `owner` if no dialog showed by then.
-void WhenModalShows(QObject* owner, std::function<void(QWidget*)> handle)
-{
-    auto* poll = new QTimer(owner);
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, handle] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            poll->stop();
-            handle(modal);
-        }
-    });
-    poll->start();
-}
 
 // Saves through the real dialog: the kind chosen, the name typed, then Save clicked. Returns
 // the text of the warning shown afterwards, empty when none.

@@ -1,9 +1,24 @@
 #include "tests/support/ScreenDriving.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QWindow>
+
+void WhenModalShows(QObject* owner, std::function<void(QWidget*)> handle)
+{
+    auto* poll = new QTimer(owner);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, handle] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            poll->stop();
+            handle(modal);
+        }
+    });
+    poll->start();
+}
 
 void ClickMenuRow(const QWidget* window, int row)
 {

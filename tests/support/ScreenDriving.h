@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTest>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 class QLineEdit;
@@ -23,6 +24,10 @@ bool ShowNewWindow(std::unique_ptr<Window>& window)
     window->show();
     return QTest::qWaitForWindowExposed(window.get());
 }
+
+// Runs `handle` on the modal dialog as soon as one shows; it must close it. The watch ends
+// with `owner` if no dialog showed by then.
+void WhenModalShows(QObject* owner, std::function<void(QWidget*)> handle);
 
 // Clicks row `row` of the home screen's menu.
 void ClickMenuRow(const QWidget* window, int row);

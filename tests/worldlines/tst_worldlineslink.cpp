@@ -172,7 +172,7 @@ private Q_SLOTS:
         WorldlinesSettings read;
         try {
             read = ReadLink(link.toStdString());
-        } catch (const linkform::Refusal& refusal) {
+        } catch (const viewlink::Refusal& refusal) {
             QFAIL(refusal.what());
         }
         QVERIFY2(read == settings,

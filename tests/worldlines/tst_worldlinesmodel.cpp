@@ -726,6 +726,55 @@ private Q_SLOTS:
         QCOMPARE(Text(ParameterRangeText(*FindParameter(Scenario::Contraction, Parameter::Length))),
                  QStringLiteral("the rest length L₀ of the rods lies between 0.5 and 4 ly."));
     }
+
+    void diagramFitsTheScenario_data()
+    {
+        QTest::addColumn<int>("scenario");
+        QTest::addColumn<int>("frame");
+        QTest::addColumn<double>("pixels");
+        for (const ScenarioInfo& info : Scenarios())
+            for (const ViewFrame frame : FramesOf(info.scenario))
+                for (const double pixels : {688.0, 431.0})
+                    QTest::addRow("%s, %s, %g px", info.linkValue.c_str(),
+                                  InfoOf(frame).linkValue.c_str(), pixels)
+                        << int(info.scenario) << int(frame) << pixels;
+    }
+
+    // The diagram's square, fitted to the plot: its corners land on the plot's corners, one
+    // scale on both axes, and every key event of the scenario inside the plot.
+    void diagramFitsTheScenario()
+    {
+        QFETCH(int, scenario);
+        QFETCH(int, frame);
+        QFETCH(double, pixels);
+        WorldlinesState state;
+        ScenarioStep(state, Scenario(scenario));
+        FrameStep(state, ViewFrame(frame));
+        const DiagramExtent& extent = state.extent;
+        const spacetime::FittedSquare fit =
+            spacetime::FitSquare(extent.xMin, extent.tMax, extent.side(), pixels);
+        const spacetime::PixelPoint topLeft =
+            spacetime::WorldToPixel(extent.tMax, extent.xMin, fit.origin, fit.frequency);
+        const spacetime::PixelPoint bottomRight = spacetime::WorldToPixel(
+            extent.tMax - extent.side(), extent.xMin + extent.side(), fit.origin, fit.frequency);
+        QVERIFY(std::fabs(topLeft.X) < 1e-3 && std::fabs(topLeft.Y) < 1e-3);
+        QVERIFY(std::fabs(bottomRight.X - pixels) < 1e-2);
+        QVERIFY(std::fabs(bottomRight.Y - pixels) < 1e-2);
+        for (const SpacetimeEvent& event : KeyEventsInFrame(state)) {
+            const spacetime::PixelPoint at =
+                spacetime::EventToPixel(event, fit.origin, fit.frequency);
+            QVERIFY2(at.X >= -1e-2 && at.X <= pixels + 1e-2 && at.Y >= -1e-2 &&
+                         at.Y <= pixels + 1e-2,
+                     qPrintable(QStringLiteral("(%1, %2) at %3, %4")
+                                    .arg(event.ct)
+                                    .arg(event.x)
+                                    .arg(at.X)
+                                    .arg(at.Y)));
+        }
+        // A square of no size maps nothing anywhere rather than to infinities.
+        const spacetime::FittedSquare empty = spacetime::FitSquare(0, 0, 0, pixels);
+        QVERIFY(std::isfinite(empty.frequency) && std::isfinite(empty.origin.X));
+    }
 };
 
 QTEST_APPLESS_MAIN(WorldlinesModelTest)
