@@ -784,8 +784,6 @@ void WorldlinesScreen::drawNow(QPainter* canvas, const QRectF& bounds) const
         }
     }
     canvas->setBrush(Qt::NoBrush);
-
-    canvas->setBrush(Qt::NoBrush);
     canvas->restore();
 }
 
