@@ -23,6 +23,7 @@
 #include <QLayout>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
 
@@ -151,8 +152,6 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
     host->hide();
     informationPanel->hide();
 
-    setWindowIcon(ApplicationIcon());
-
     informationButton->setIcon(MakeToolIcon(ToolIcon::Information));
     backButton->setIcon(MakeToolIcon(ToolIcon::Back));
     closeInformationButton->setIcon(MakeToolIcon(ToolIcon::Close));
@@ -168,7 +167,9 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
     QPalette memoPalette = informationText->palette();
     memoPalette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x55, 0x6B, 0x2F));
     informationText->setPalette(memoPalette);
-    informationText->setPlainText(InformationText());
+    // Into the document, not through the editor, which would lay the hidden text out at
+    // once and keep the first frame waiting; it is laid out when the panel first shows.
+    informationText->document()->setPlainText(InformationText());
 
     buildMenu();
     menu->installEventFilter(this);
@@ -232,6 +233,17 @@ void MainWindow::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     alignPanels();
     placeHomeContents();
+}
+
+void MainWindow::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    // The window icon is decoded after the first frame has gone out: the desktop shows it a
+    // moment later, the window itself sooner.
+    if (!iconRequested_) {
+        iconRequested_ = true;
+        QTimer::singleShot(0, this, [this] { setWindowIcon(ApplicationIcon()); });
+    }
 }
 
 void MainWindow::alignPanels()
@@ -370,7 +382,7 @@ TheoryWindow* MainWindow::makeTheoryWindow()
     if (theory_)
         return theory_.get();
     theory_ = std::make_unique<TheoryWindow>(theoryZoom_);
-    theory_->setWindowIcon(windowIcon());
+    theory_->setWindowIcon(windowIcon().isNull() ? ApplicationIcon() : windowIcon());
     // The reader alone does not keep the program running once the main window is closed.
     theory_->setAttribute(Qt::WA_QuitOnClose, false);
     // Figures as a screen shows them in the window at its design size, whatever the window's

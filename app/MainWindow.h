@@ -90,6 +90,7 @@ private Q_SLOTS:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -114,6 +115,7 @@ private:
     std::unique_ptr<TheoryFigures> theoryFigures_;
     std::unique_ptr<TheoryWindow> theory_;
     int theoryZoom_ = 100;
+    bool iconRequested_ = false;
     // Owns nothing: the host panel owns the frame; this only lets Back find it.
     SimulationFrame* currentSimulation_ = nullptr;
     // The screen of each menu row, none for a chapter's heading.

@@ -96,7 +96,8 @@ private Q_SLOTS:
                  QStringLiteral("Back to mainscreen"));
         QVERIFY(Menu()->selectedItems().isEmpty());
 
-        QVERIFY(!form->windowIcon().pixmap(QSize(48, 48)).isNull());
+        // The icon follows the window's first frame.
+        QTRY_VERIFY(!form->windowIcon().pixmap(QSize(48, 48)).isNull());
 
         form->resize(1000, 600);
         QCOMPARE(form->size(), QSize(1280, 800));
