@@ -344,8 +344,8 @@ bool LinkHandOver::listen()
     if (!listener.valid())
         return fail(errno);
     // The runtime folder is private already, yet the socket itself is for this user alone:
-    // Linux gives the file the socket's own mode at once, and the chmod holds it to that
-    // where the mode is not taken over.
+    // Linux gives the file the socket's own mode as it makes it, and the chmod after binding
+    // makes sure of it wherever the mode is not carried over.
     ::fchmod(listener.get(), S_IRUSR | S_IWUSR);
     if (::bind(listener.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
         return fail(errno);
