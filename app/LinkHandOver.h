@@ -2,9 +2,11 @@
 
 #include <QObject>
 #include <QString>
+#include <memory>
+#include <sys/types.h>
+#include <vector>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 
 // Hands a link to a view from a second start of the program to the one already running for
 // the same user on the same display, so a link clicked in a browser opens in the window the
@@ -69,12 +71,23 @@ Q_SIGNALS:
     void linkRefused(const QString& problem);
 
 private:
-    void acceptConnections();
-    void readFrom(QLocalSocket* socket);
-    void answer(QLocalSocket* socket, const QByteArray& reply);
+    struct Sender;
 
-    QLocalServer* server_ = nullptr;
+    void acceptConnections();
+    void readFrom(Sender* sender);
+    void answer(Sender* sender, const QByteArray& reply);
+    void writeAnswer(Sender* sender);
+    void drop(Sender* sender);
+    void stopListening();
+
+    // The listening socket, the notifier that watches it for senders, and the socket file
+    // with its identity, so that only this program's own file is removed at the end.
+    int listener_ = -1;
+    std::unique_ptr<QSocketNotifier> incoming_;
+    QByteArray socketFile_;
+    dev_t socketDevice_ = 0;
+    ino_t socketInode_ = 0;
+    std::vector<std::unique_ptr<Sender>> senders_;
     QString problem_;
     int readTimeoutMs_ = kReadTimeoutMs;
-    int openConnections_ = 0;
 };

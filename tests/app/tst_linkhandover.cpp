@@ -1,12 +1,15 @@
 #include "app/LinkHandOver.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <memory>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -50,6 +53,7 @@ public:
         return reply + socket.readAll();
     }
     bool closed() const { return socket.state() == QLocalSocket::UnconnectedState; }
+    void close() { socket.disconnectFromServer(); }
 
     QLocalSocket socket;
     QByteArray reply;
@@ -271,6 +275,96 @@ private Q_SLOTS:
         QCOMPARE(LinkHandOver::send(QStringLiteral("veltrano:home"), kPatienceMs).delivery,
                  LinkHandOver::Delivery::HandedOver);
         QCOMPARE(received.count(), 1);
+    }
+
+    // Senders that go away early free their place at once, not only at the time-out, and
+    // take no half-written link with them; one that leaves before the answer does not end
+    // the running program.
+    void sendersThatLeaveEarly_data()
+    {
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<int>("linksEach");
+        QTest::newRow("closes at once") << QByteArray() << 0;
+        QTest::newRow("closes mid-link") << QByteArray("veltrano:lorentz?v=0.") << 0;
+        QTest::newRow("closes after its link") << QByteArray("veltrano:home\n") << 1;
+    }
+
+    void sendersThatLeaveEarly()
+    {
+        QFETCH(QByteArray, written);
+        QFETCH(int, linksEach);
+        LinkHandOver receiver;
+        // Only a freed place lets the later senders in.
+        receiver.setReadTimeout(kPatienceMs);
+        QVERIFY(receiver.listen());
+        QSignalSpy received(&receiver, &LinkHandOver::linkReceived);
+        QSignalSpy refused(&receiver, &LinkHandOver::linkRefused);
+        // The test process ignores SIGPIPE; the program does not, and must not be ended by
+        // an answer to a sender that left.
+        struct sigaction fatal {
+        };
+        struct sigaction before {
+        };
+        fatal.sa_handler = SIG_DFL;
+        QCOMPARE(::sigaction(SIGPIPE, &fatal, &before), 0);
+        const auto restore = qScopeGuard([&before] { ::sigaction(SIGPIPE, &before, nullptr); });
+        const int rounds = 2 * LinkHandOver::kMaximumConnections;
+        for (int round = 0; round < rounds; ++round) {
+            RawSender leaving(SocketPath());
+            if (!written.isEmpty())
+                leaving.write(written);
+            leaving.close();
+            QVERIFY(leaving.closed());
+            const LinkHandOver::Result sent =
+                LinkHandOver::send(QStringLiteral("veltrano:doppler?v=0.3"), kPatienceMs);
+            QVERIFY2(sent.delivery == LinkHandOver::Delivery::HandedOver,
+                     qPrintable(QStringLiteral("round %1: %2").arg(round).arg(sent.problem)));
+        }
+        QTRY_COMPARE(received.count(), rounds * (1 + linksEach));
+        QCOMPARE(refused.count(), 0);
+    }
+
+    // Where the socket cannot be made, the receiver says where and why, and leaves alone
+    // whatever holds its name; a sender finds nobody there.
+    void cannotListen_data()
+    {
+        QTest::addColumn<bool>("longPath");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("name taken by a file") << false << QStringLiteral("Address already in use");
+        QTest::newRow("path too long for a socket")
+            << true << QStringLiteral("the path is too long for a local socket");
+    }
+
+    void cannotListen()
+    {
+        QFETCH(bool, longPath);
+        QFETCH(QString, reason);
+        QFile taken(SocketPath());
+        if (longPath) {
+            const QString deep = runtime->filePath(QString(100, QLatin1Char('r')));
+            QVERIFY(QDir().mkdir(deep));
+            QVERIFY(QFile::setPermissions(deep,
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(deep));
+        } else {
+            QVERIFY(taken.open(QIODevice::WriteOnly));
+            QCOMPARE(taken.write("the user's own notes"), 20);
+            taken.close();
+        }
+
+        LinkHandOver receiver;
+        QVERIFY(!receiver.listen());
+        QVERIFY(!receiver.isListening());
+        QCOMPARE(receiver.problem(),
+                 QStringLiteral("Cannot receive links at %1: %2.").arg(SocketPath(), reason));
+        const LinkHandOver::Result sent = LinkHandOver::send(QStringLiteral("veltrano:home"));
+        QCOMPARE(sent.delivery, LinkHandOver::Delivery::NoAnswer);
+        QCOMPARE(sent.problem,
+                 QStringLiteral("No running Veltrano answered at %1.").arg(SocketPath()));
+        if (!longPath) {
+            QVERIFY(taken.open(QIODevice::ReadOnly));
+            QCOMPARE(taken.readAll(), QByteArray("the user's own notes"));
+        }
     }
 
     // A running program that does not answer in time, or none at all: the sender starts a
