@@ -131,6 +131,8 @@ RotationsScreen::RotationsScreen(QWidget* owner)
     connect(secondFrameCheck, &QCheckBox::toggled, this, &RotationsScreen::toggleSecondFrame);
     connect(rotationCheck, &QCheckBox::toggled, this, &RotationsScreen::toggleRotation);
     connect(diagram->plot(), &PlotGrid::paint, this, &RotationsScreen::drawDiagram);
+    // The calibration hyperbolae stay put whatever the rapidity: kept with the grid's lines.
+    connect(diagram->plot(), &PlotGrid::paintFixed, this, &RotationsScreen::drawHyperbolae);
     connect(diagram.get(), &MinkowskiDiagram::aidsChosen, this, &RotationsScreen::showAids);
     diagram->offerAids({movingGridButton, nullptr, simultaneityButton, lightConesButton},
                        &state_.overlay);
@@ -402,6 +404,9 @@ void RotationsScreen::updateDiagram()
     xSecondTick->setPosition(ToPointF(state_.xSecondTick));
     diagram->showEvent(markerE, state_.eventE, O);
     OverlayStep(state_, diagram->area(O));
+    refreshHyperbolae();
+    if (state_.eventE.ct != hyperbolaEventE_.ct || state_.eventE.x != hyperbolaEventE_.x)
+        diagram->plot()->refreshFixedDrawing();
 
     diagram->placeRestFrameNames(O);
     const auto halfWidth = [](const PlotLabel* label) {
@@ -473,10 +478,13 @@ void RotationsScreen::placeAxisLabels(PlotLabel* ctName, PlotLabel* xName, PlotL
 
 void RotationsScreen::refreshHyperbolae()
 {
-    const PlotGrid* plot = diagram->plot();
+    PlotGrid* plot = diagram->plot();
     const QPointF origin = ToPointF(diagram->origin());
     if (plot->size() == hyperbolaeSize_ && origin == hyperbolaeOrigin_)
         return;
+    // Drawn where O was: the plot's kept picture of them is made again.
+    if (!hyperbolaeSize_.isEmpty())
+        plot->refreshFixedDrawing();
     hyperbolaeSize_ = plot->size();
     hyperbolaeOrigin_ = origin;
     hyperbolae_.clear();
@@ -494,9 +502,31 @@ void RotationsScreen::showAids(const spacetime::DiagramAids& aids)
     updateDiagram();
 }
 
-void RotationsScreen::drawDiagram(QPainter* canvas, const QRectF& bounds)
+void RotationsScreen::drawHyperbolae(QPainter* canvas, const QRectF& bounds)
 {
     refreshHyperbolae();
+    DiagramLinePainter lines(*canvas);
+    const QPen hyperbolaPen(QColor::fromRgba(kDarkSlateGray), 1.0);
+    for (const QPolygonF& branch : hyperbolae_)
+        lines.Draw(hyperbolaPen, branch);
+
+    // E's own hyperbola.
+    hyperbolaEventE_ = state_.eventE;
+    const QPen pen(QColor::fromRgba(kDarkMagenta), 1.0, Qt::DashLine, Qt::FlatCap);
+    const float F = diagram->frequency();
+    const PixelPoint O = diagram->origin();
+    const EventCurve curve = EventHyperbola(state_.eventE);
+    if (curve.onLightLines) {
+        lines.Draw(pen, QLineF(bounds.topLeft(), bounds.bottomRight()));
+        lines.Draw(pen, QLineF(bounds.topRight(), bounds.bottomLeft()));
+    } else {
+        const Extended reach = Extended(std::max(bounds.width(), bounds.height())) / 2 / F + 0.1L;
+        lines.Draw(pen, Polyline(HyperbolaPoints(curve.semiAxis, curve.branch, O, F, reach)));
+    }
+}
+
+void RotationsScreen::drawDiagram(QPainter* canvas, const QRectF& bounds)
+{
     canvas->save();
     canvas->setRenderHint(QPainter::Antialiasing);
     const float F = diagram->frequency();
@@ -510,13 +540,7 @@ void RotationsScreen::drawDiagram(QPainter* canvas, const QRectF& bounds)
     sector.closeSubpath();
     canvas->fillPath(sector, sectorFill);
 
-    // Drawn as lines on every repaint: a cached picture of them, blended over the whole
-    // plot, cost more than the lines themselves.
     DiagramLinePainter lines(*canvas);
-    const QPen hyperbolaPen(QColor::fromRgba(kDarkSlateGray), 1.0);
-    for (const QPolygonF& branch : hyperbolae_)
-        lines.Draw(hyperbolaPen, branch);
-
     QPen pen;
     pen.setCapStyle(Qt::FlatCap);
     const auto drawAxes = [&](QRgb colour, const PixelPoint& ctTick, const PixelPoint& xTick,
@@ -556,17 +580,8 @@ void RotationsScreen::drawDiagram(QPainter* canvas, const QRectF& bounds)
     lines.Draw(pen, QLineF(tip, QPointF(tip.x(), origin.y())));
     lines.Draw(pen, QLineF(tip, QPointF(origin.x(), tip.y())));
 
-    // E's own hyperbola, and the lines through E parallel to the S' axes.
+    // The lines through E parallel to the S' axes.
     pen.setColor(QColor::fromRgba(kDarkMagenta));
-    pen.setStyle(Qt::DashLine);
-    const EventCurve curve = EventHyperbola(state_.eventE);
-    if (curve.onLightLines) {
-        lines.Draw(pen, QLineF(bounds.topLeft(), bounds.bottomRight()));
-        lines.Draw(pen, QLineF(bounds.topRight(), bounds.bottomLeft()));
-    } else {
-        const Extended reach = Extended(std::max(bounds.width(), bounds.height())) / 2 / F + 0.1L;
-        lines.Draw(pen, Polyline(HyperbolaPoints(curve.semiAxis, curve.branch, O, F, reach)));
-    }
     pen.setStyle(Qt::DotLine);
     const PrimeFeet feet = EventPrimeFeet(state_);
     const QPointF e = ToPointF(spacetime::EventToPixel(state_.eventE, O, F));

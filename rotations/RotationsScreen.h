@@ -55,6 +55,7 @@ private Q_SLOTS:
     void layOut();
     void showAids(const spacetime::DiagramAids& aids);
     void drawDiagram(QPainter* canvas, const QRectF& bounds);
+    void drawHyperbolae(QPainter* canvas, const QRectF& bounds);
 
 private:
     // The readouts of the rapidities and of how they compose.
@@ -123,6 +124,8 @@ private:
     std::vector<QPolygonF> hyperbolae_;
     QSize hyperbolaeSize_;
     QPointF hyperbolaeOrigin_;
+    // E's own hyperbola is kept with them and drawn again only when E moves.
+    spacetime::SpacetimeEvent hyperbolaEventE_{};
 
     // The widgets by role, bound to the layout's named widgets right after setupUi.
     TrackBar* rapiditySlider = nullptr;

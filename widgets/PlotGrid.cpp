@@ -299,6 +299,7 @@ void PlotGrid::paintEvent(QPaintEvent*)
         lines_.setDevicePixelRatio(devicePixelRatio());
         QPainter painter(&lines_);
         PaintLines(painter);
+        PaintFixed(painter);
     }
     QPainter painter(this);
     painter.drawPixmap(0, 0, lines_);
@@ -323,6 +324,7 @@ void PlotGrid::PaintFigure(QPainter& painter)
     painter.save();
     painter.setClipRect(rect());
     PaintLines(painter);
+    PaintFixed(painter);
     // The aids the screen draws under its markers belong to the figure as they do to the
     // plot on screen, drawn the same way.
     painter.setRenderHint(QPainter::Antialiasing);
@@ -342,6 +344,22 @@ void PlotGrid::PaintFigure(QPainter& painter)
 void PlotGrid::InvalidateLines()
 {
     lines_ = QPixmap();
+}
+
+void PlotGrid::refreshFixedDrawing()
+{
+    InvalidateLines();
+    update();
+}
+
+void PlotGrid::PaintFixed(QPainter& painter)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRect(rect());
+    painter.translate(0.5, 0.5);
+    Q_EMIT paintFixed(&painter, QRectF(rect()));
+    painter.restore();
 }
 
 // The grid changes only with the grid's size and settings, so it is drawn once into an

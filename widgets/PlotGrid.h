@@ -116,6 +116,8 @@ public:
 
     // Asks for the grid, its labels and the handler's drawing to be painted again.
     void requestRepaint();
+    // Asks for the fixed drawing (`paintFixed`) to be made again, with the grid's lines.
+    void refreshFixedDrawing();
 
     // What a copy or a print of the plot shows: the grid with every label, those standing
     // past the border included, in the grid's pixels.
@@ -146,6 +148,12 @@ Q_SIGNALS:
     // draws lies under the children and the labels. Same pixels, clip and half-pixel
     // offset as `paint`.
     void paintBeneath(QPainter* canvas, const QRectF& bounds);
+    // Raised when the grid's lines are drawn into the picture every repaint copies, right
+    // after them: what the handler draws is kept in that picture, under what `paintBeneath`
+    // draws, and costs nothing on later repaints. For what changes only with the plot's size
+    // and settings, or seldom enough to call `refreshFixedDrawing()`. Same pixels, clip and
+    // half-pixel offset as `paint`.
+    void paintFixed(QPainter* canvas, const QRectF& bounds);
 
 protected:
     bool event(QEvent* event) override;
@@ -160,6 +168,7 @@ private:
     void SyncOverlay();
     void PaintOverlay(QPainter& painter);
     void PaintLines(QPainter& painter) const;
+    void PaintFixed(QPainter& painter);
     void InvalidateLines();
 
     double frequency_ = 100.0;
