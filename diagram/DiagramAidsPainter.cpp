@@ -243,15 +243,18 @@ void DiagramLinePainter::DrawStrands(const QPen& pen, const QPointF* points, qsi
 }
 
 void PaintDiagramAids(QPainter& canvas, const spacetime::DiagramOverlay& overlay,
-                      const QRectF& bounds, const DiagramAidColours& colours, const PlotGrid& plot)
+                      const QRectF& bounds, const DiagramAidColours& colours, const PlotGrid& plot,
+                      AidLayer layer)
 {
     if (!overlay.aids.any())
         return;
+    const bool fixed = layer != AidLayer::Moving;
+    const bool moving = layer != AidLayer::Fixed;
     // Every line is one pixel wide: a wider antialiased pen is outlined and filled instead,
     // which made each step of the velocity slider several times as slow.
     canvas.save();
     canvas.setBrush(Qt::NoBrush);
-    if (overlay.aids.movingGrid) {
+    if (moving && overlay.aids.movingGrid) {
         QList<QRectF> taken;
         for (const PlotLabel* label : plot.Labels())
             if (!label->text().isEmpty())
@@ -260,7 +263,7 @@ void PaintDiagramAids(QPainter& canvas, const spacetime::DiagramOverlay& overlay
     }
 
     DiagramLinePainter lines(canvas);
-    if (overlay.aids.lightCones) {
+    if (fixed && overlay.aids.lightCones) {
         const QPen pen(QColor::fromRgba(kGoldenrod), 1.0);
         for (const spacetime::LightCone& cone : overlay.lightCones) {
             if (cone.risingShown)
@@ -270,11 +273,11 @@ void PaintDiagramAids(QPainter& canvas, const spacetime::DiagramOverlay& overlay
         }
     }
 
-    if (overlay.aids.simultaneity)
+    if (moving && overlay.aids.simultaneity)
         for (const spacetime::Simultaneity& through : overlay.simultaneity)
             PaintSimultaneity(lines, through, colours);
 
-    if (overlay.aids.hyperbolae) {
+    if (fixed && overlay.aids.hyperbolae) {
         const QPen pen(QColor::fromRgba(kDarkMagenta), 1.0);
         for (const std::vector<PixelPoint>& curve : overlay.hyperbolae) {
             QPolygonF polyline;
@@ -285,6 +288,16 @@ void PaintDiagramAids(QPainter& canvas, const spacetime::DiagramOverlay& overlay
         }
     }
     canvas.restore();
+}
+
+bool FixedAidsDiffer(const spacetime::DiagramOverlay& a, const spacetime::DiagramOverlay& b)
+{
+    const bool conesA = a.aids.lightCones;
+    const bool hyperbolaeA = a.aids.hyperbolae;
+    if (conesA != b.aids.lightCones || hyperbolaeA != b.aids.hyperbolae)
+        return true;
+    return (conesA && a.lightCones != b.lightCones) ||
+           (hyperbolaeA && a.hyperbolae != b.hyperbolae);
 }
 
 QString DiagramAidsInWords(const spacetime::DiagramAids& aids, const QString& events)

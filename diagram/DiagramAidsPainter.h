@@ -52,8 +52,16 @@ private:
 // events and their names drawn over it stay the figure's main lines. `bounds` is the plot;
 // a grid line's name is left out where it would cover one of the plot's own names or
 // another grid name.
+//
+// The light cones and the hyperbolae go with the events alone, the S' grid and the lines
+// of simultaneity with the velocity too: a diagram keeps the first with its grid's picture
+// (`Fixed`) and draws the second on every repaint (`Moving`).
+enum class AidLayer { All, Fixed, Moving };
 void PaintDiagramAids(QPainter& canvas, const spacetime::DiagramOverlay& overlay,
-                      const QRectF& bounds, const DiagramAidColours& colours, const PlotGrid& plot);
+                      const QRectF& bounds, const DiagramAidColours& colours, const PlotGrid& plot,
+                      AidLayer layer = AidLayer::All);
+// Whether the aids of `Fixed` differ between two overlays.
+bool FixedAidsDiffer(const spacetime::DiagramOverlay& a, const spacetime::DiagramOverlay& b);
 
 // The aids that are shown, as a sentence for a screen reader ("Also drawn: ..."), naming
 // the events they are drawn for as `events` ("P and Q"); empty when none is shown.

@@ -126,10 +126,18 @@ void MinkowskiDiagram::offerAids(const AidSwitches& switches,
          {switches.movingGrid, switches.hyperbolae, switches.simultaneity, switches.lightCones})
         if (aid)
             connect(aid, &QToolButton::toggled, this, &MinkowskiDiagram::chooseAids);
-    connect(plot_, &PlotGrid::paintBeneath, this, [this](QPainter* canvas, const QRectF& bounds) {
-        PaintDiagramAids(*canvas, *drawn_, bounds,
-                         {QColor::fromRgba(kCrimson), QColor::fromRgba(kNavy)}, *plot_);
-    });
+    const DiagramAidColours colours{QColor::fromRgba(kCrimson), QColor::fromRgba(kNavy)};
+    // What goes with the events alone is kept with the grid's picture, what a slider moves
+    // is drawn on every repaint over it.
+    connect(plot_, &PlotGrid::paintFixed, this,
+            [this, colours](QPainter* canvas, const QRectF& bounds) {
+                PaintDiagramAids(*canvas, *drawn_, bounds, colours, *plot_, AidLayer::Fixed);
+                fixedDrawn_ = *drawn_;
+            });
+    connect(plot_, &PlotGrid::paintBeneath, this,
+            [this, colours](QPainter* canvas, const QRectF& bounds) {
+                PaintDiagramAids(*canvas, *drawn_, bounds, colours, *plot_, AidLayer::Moving);
+            });
 }
 
 void MinkowskiDiagram::chooseAids()
@@ -198,6 +206,8 @@ void MinkowskiDiagram::placeRestFrameNames(PixelPoint origin)
 
 void MinkowskiDiagram::redraw()
 {
+    if (drawn_ && FixedAidsDiffer(*drawn_, fixedDrawn_))
+        plot_->refreshFixedDrawing();
     plot_->requestRepaint();
     plot_->AnnounceChange();
 }

@@ -134,4 +134,6 @@ private:
     RestFrameLabels restFrame_;
     AidSwitches aids_;
     const spacetime::DiagramOverlay* drawn_ = nullptr;
+    // The aids as the grid's picture holds them.
+    spacetime::DiagramOverlay fixedDrawn_;
 };

@@ -34,6 +34,7 @@ struct PlotArea {
 struct Segment {
     PixelPoint from;
     PixelPoint to;
+    bool operator==(const Segment&) const = default;
 };
 
 // One line x' = n (steep) or ct' = n (flat) of the moving frame's grid, as far as it
@@ -86,6 +87,7 @@ struct LightCone {
     Segment rising;
     bool fallingShown = false; // ct - ct_E = -(x - x_E)
     Segment falling;
+    bool operator==(const LightCone&) const = default;
 };
 LightCone LightConeOf(const SpacetimeEvent& event, const PlotArea& area);
 

@@ -20,6 +20,7 @@ struct SpacetimeEvent {
 struct PixelPoint {
     float X = 0.0f;
     float Y = 0.0f;
+    bool operator==(const PixelPoint&) const = default;
 };
 
 // The spacetime interval -(c dt)^2 + dx^2 between an event and O.

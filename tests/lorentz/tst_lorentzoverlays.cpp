@@ -239,6 +239,35 @@ private Q_SLOTS:
         QCOMPARE(Lorentz()->state().eventP.ct, 0.0);
     }
 
+    // The cones and hyperbolae are kept with the grid's picture: after any change, the
+    // window shows what a picture made afresh shows.
+    void keptAidsFollowEveryChange_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("P dragged") << QStringLiteral("drag");
+        QTest::newRow("velocity") << QStringLiteral("velocity");
+        QTest::newRow("hyperbolae off") << QStringLiteral("hyperbolae off");
+    }
+
+    void keptAidsFollowEveryChange()
+    {
+        QFETCH(QString, change);
+        for (const char* aid :
+             {"showHyperbolaeButton", "showLightConesButton", "showSimultaneityButton"})
+            QTest::mouseClick(Button(QLatin1String(aid)), Qt::LeftButton);
+        const QImage before = PlotImage();
+        if (change == QLatin1String("drag"))
+            Drag("SP1", QPointF(100, 300));
+        else if (change == QLatin1String("velocity"))
+            Find<TrackBar>("TrackBar3")->setValue(-0.3);
+        else
+            QTest::mouseClick(Button(QStringLiteral("showHyperbolaeButton")), Qt::LeftButton);
+        const QImage shown = PlotImage();
+        QVERIFY(PixelDifferences(shown, before) != QString());
+        Plot()->refreshFixedDrawing();
+        QCOMPARE(PixelDifferences(PlotImage(), shown), QString());
+    }
+
     // With S' gridded, a dragged event also snaps onto the ct' axis (x = ct / 2); without,
     // it lands on the hundredth dragged to.
     void dragSnapsOntoMovingAxesWithTheGrid_data()

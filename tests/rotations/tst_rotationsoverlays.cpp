@@ -9,6 +9,7 @@
 #include "tests/support/ScreenPixels.h"
 #include "widgets/PlotGrid.h"
 #include "widgets/SelectionPoint.h"
+#include "widgets/TrackBar.h"
 
 #include <QAccessible>
 #include <QListWidget>
@@ -132,6 +133,31 @@ private Q_SLOTS:
         }
         QTest::mouseClick(Button(button), Qt::LeftButton);
         QCOMPARE(PixelDifferences(PlotImage(), off), QString());
+    }
+
+    // The hyperbolae, E's among them, are kept with the grid's picture: after E moves or
+    // the rapidity changes, the window shows what a picture made afresh shows.
+    void keptDrawingFollowsE_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("E dragged") << QStringLiteral("drag");
+        QTest::newRow("rapidity") << QStringLiteral("rapidity");
+    }
+
+    void keptDrawingFollowsE()
+    {
+        QFETCH(QString, change);
+        const QImage before = PlotImage();
+        if (change == QLatin1String("drag"))
+            DragWithMouse(form.get(), Plot(),
+                          FindComponent<SelectionPoint>(Frame(), "eventE")->position(),
+                          Origin() + QPointF(150, -50));
+        else
+            FindComponent<TrackBar>(Frame(), "rapiditySlider")->setValue(-1.2);
+        const QImage shown = PlotImage();
+        QVERIFY(PixelDifferences(shown, before) != QString());
+        Plot()->refreshFixedDrawing();
+        QCOMPARE(PixelDifferences(PlotImage(), shown), QString());
     }
 };
 

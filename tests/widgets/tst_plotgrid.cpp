@@ -4,6 +4,7 @@
 #include "widgets/PlotGrid.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QTest>
 
 class PlotGridTest : public QObject
@@ -55,6 +56,47 @@ private Q_SLOTS:
         QCOMPARE(marked.size(), deviceWidth);
         QCOMPARE(marked.first(), static_cast<int>(firstColumn * ratio));
         QCOMPARE(marked.last() - marked.first() + 1, deviceWidth);
+    }
+
+    // The fixed drawing is made with the grid's picture and kept: repaints copy it, a
+    // change of size or a request makes it again, and a figure draws it too.
+    void fixedDrawingIsKeptUntilAskedFor()
+    {
+        PlotGrid grid;
+        grid.resize(300, 300);
+        int made = 0;
+        QColor colour = Qt::red;
+        connect(&grid, &PlotGrid::paintFixed, &grid, [&](QPainter* canvas, const QRectF&) {
+            ++made;
+            canvas->fillRect(QRectF(100, 100, 20, 20), colour);
+        });
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        const auto shown = [&grid] {
+            const QImage screen = grid.grab().toImage();
+            return screen.pixelColor(QPoint(110, 110) * screen.devicePixelRatio());
+        };
+        QCOMPARE(shown(), QColor(Qt::red));
+        const int first = made;
+        QVERIFY(first >= 1);
+        grid.requestRepaint();
+        QCOMPARE(shown(), QColor(Qt::red));
+        QCOMPARE(made, first);
+
+        colour = Qt::blue;
+        grid.refreshFixedDrawing();
+        QCOMPARE(shown(), QColor(Qt::blue));
+        QCOMPARE(made, first + 1);
+        grid.resize(310, 310);
+        QCOMPARE(shown(), QColor(Qt::blue));
+        QCOMPARE(made, first + 2);
+
+        QImage figure(grid.size(), QImage::Format_ARGB32_Premultiplied);
+        figure.fill(Qt::transparent);
+        QPainter painter(&figure);
+        grid.PaintFigure(painter);
+        painter.end();
+        QCOMPARE(figure.pixelColor(110, 110), QColor(Qt::blue));
     }
 };
 
