@@ -5,6 +5,7 @@
 #include "figures/FigureActions.h"
 #include "screen/OpenAddress.h"
 #include "tests/support/DocumentSink.h"
+#include "tests/support/ScreenDriving.h"
 #include "theory/TheoryWindow.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -39,20 +40,6 @@ using theory::Language;
 
 namespace
 {
-
-// Runs `handle` on the modal dialog as soon as one shows; it must close it.
-void WhenModalShows(QObject* owner, std::function<void(QWidget*)> handle)
-{
-    auto* poll = new QTimer(owner);
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, handle] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            poll->stop();
-            handle(modal);
-        }
-    });
-    poll->start();
-}
 
 QString SectionTitle(const QString& chapter, Language language, const QString& anchor)
 {
