@@ -2,6 +2,7 @@
 
 #include "figures/FigureExporter.h"
 #include "figures/ViewSource.h"
+#include "figures/WholeFile.h"
 #include "widgets/PlotGrid.h"
 
 #include <QAbstractScrollArea>
@@ -343,37 +344,24 @@ bool FigureActions::SaveTo(const QString& path, QString* failure) const
     if (svg && !(exporter = LoadExporter(failure)))
         return false;
 
-    // Written beside the target and renamed onto it only once complete: a full disc or a
-    // lost folder leaves the old file, or none, never a broken one.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *failure = file.errorString();
-        return false;
-    }
-    bool written = false;
-    if (svg) {
-        written = exporter->WriteSvg(Drawing(), title_, CaptionWithLink(), &file, failure);
-    } else {
-        QImage image = Render();
-        // A saved figure can be opened again as the view it shows.
-        const QString link = ViewLink();
-        if (!link.isEmpty())
-            image.setText(QLatin1String(kLinkKey), link);
-        written = image.save(&file, "PNG");
-        if (!written)
-            *failure = file.error() != QFileDevice::NoError
-                           ? file.errorString()
-                           : QStringLiteral("The image could not be encoded as PNG.");
-    }
-    if (!written) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        *failure = file.errorString();
-        return false;
-    }
-    return true;
+    return WriteWholeFile(
+        path,
+        [&](QSaveFile& file, QString* why) {
+            if (svg)
+                return exporter->WriteSvg(Drawing(), title_, CaptionWithLink(), &file, why);
+            QImage image = Render();
+            // A saved figure can be opened again as the view it shows.
+            const QString link = ViewLink();
+            if (!link.isEmpty())
+                image.setText(QLatin1String(kLinkKey), link);
+            if (image.save(&file, "PNG"))
+                return true;
+            *why = file.error() != QFileDevice::NoError
+                       ? file.errorString()
+                       : QStringLiteral("The image could not be encoded as PNG.");
+            return false;
+        },
+        failure);
 }
 
 bool FigureActions::PrintToPdf(const QString& path, QString* failure) const

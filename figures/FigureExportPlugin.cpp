@@ -1,6 +1,7 @@
 #include "figures/FigureExportPlugin.h"
 
 #include "figures/ClippingPaintDevice.h"
+#include "figures/WholeFile.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -173,30 +174,25 @@ bool FigureExportPlugin::PrintDocument(const QTextDocument& document, const QStr
 bool FigureExportPlugin::PrintDocumentToPdf(const QTextDocument& document, const QString& title,
                                             const QString& path, QString* failure)
 {
-    // Through a file that replaces `path` only once the last page is written, so a failure
-    // halfway leaves whatever was there before, and never half a document.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *failure = file.errorString();
-        return false;
-    }
-    {
-        QPdfWriter writer(&file);
-        writer.setTitle(title);
-        writer.setCreator(QStringLiteral("Veltrano"));
-        writer.setResolution(300);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter));
-        document.print(&writer);
-    }
-    if (file.error() != QFileDevice::NoError) {
-        *failure = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        *failure = file.errorString();
-        return false;
-    }
-    return true;
+    // The file replaces `path` only once the last page is written, so a failure halfway
+    // leaves whatever was there before, and never half a document.
+    return WriteWholeFile(
+        path,
+        [&](QSaveFile& file, QString* why) {
+            {
+                QPdfWriter writer(&file);
+                writer.setTitle(title);
+                writer.setCreator(QStringLiteral("Veltrano"));
+                writer.setResolution(300);
+                writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                                 QMarginsF(20, 20, 20, 20),
+                                                 QPageLayout::Millimeter));
+                document.print(&writer);
+            }
+            if (file.error() == QFileDevice::NoError)
+                return true;
+            *why = file.errorString();
+            return false;
+        },
+        failure);
 }
