@@ -9,7 +9,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <memory>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -330,7 +332,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("longPath");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("name taken by a file") << false << QStringLiteral("Address already in use");
+        // The system's own words, in the user's language.
+        QTest::newRow("name taken by a file")
+            << false << QString::fromLocal8Bit(std::strerror(EADDRINUSE));
         QTest::newRow("path too long for a socket")
             << true << QStringLiteral("the path is too long for a local socket");
     }
