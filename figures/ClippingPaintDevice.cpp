@@ -359,6 +359,12 @@ int ClippingPaintDevice::metric(PaintDeviceMetric metric) const
         return device->devicePixelRatio();
     case PdmDevicePixelRatioScaled:
         return static_cast<int>(device->devicePixelRatioF() * devicePixelRatioFScale());
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // From Qt 6.8 a ratio other than 1 and 2 is read whole from these two.
+    case PdmDevicePixelRatioF_EncodedA:
+    case PdmDevicePixelRatioF_EncodedB:
+        return encodeMetricF(metric, device->devicePixelRatioF());
+#endif
     }
     return QPaintDevice::metric(metric);
 }
