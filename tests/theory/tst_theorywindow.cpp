@@ -622,7 +622,12 @@ void TheoryWindowTest::savedPdfHoldsTheChapter()
             modal->close();
             return;
         }
+        // selectFile() leaves the name field alone while it has the focus, as it has once
+        // the dialog is active on some platforms (Qt 6.8's offscreen one): it is taken away.
+        if (QWidget* focused = dialog->focusWidget())
+            focused->clearFocus();
         dialog->selectFile(path);
+        QCOMPARE(dialog->selectedFiles(), QStringList{path});
         static_cast<QDialog*>(dialog)->accept(); // as its Save button does
     });
     QTest::mouseClick(Find<QToolButton>("theorySavePdf"), Qt::LeftButton);
