@@ -42,8 +42,8 @@ std::string InSentence(Scenario scenario)
 
 std::string LengthName(Scenario scenario)
 {
-    const std::optional<ParameterSpec> spec = FindParameter(scenario, Parameter::Length);
-    return spec ? spec->linkName : std::string();
+    const std::optional<ParameterRange> allowed = FindParameter(scenario, Parameter::Length);
+    return allowed ? allowed->linkName : std::string();
 }
 
 } // namespace
@@ -75,14 +75,14 @@ WorldlinesSettings ReadLinkView(const std::vector<viewlink::Parameter>& paramete
             viewlink::Refuse(*length, length->name + " is a parameter of " + InSentence(owner) +
                                           " only; this link shows " + InSentence(scenario) + ".");
     }
-    for (const ParameterSpec& spec : ParametersOf(scenario)) {
-        const viewlink::Parameter* given = Find(parameters, spec.linkName);
+    for (const ParameterRange& allowed : ParametersOf(scenario)) {
+        const viewlink::Parameter* given = Find(parameters, allowed.linkName);
         if (!given)
             continue;
         const double value =
-            ReadHundredths(*given, Hundredths(spec.minimumHundredths, spec.maximumHundredths),
-                           ParameterRangeText(spec));
-        (spec.parameter == Parameter::Velocity ? settings.beta : settings.length) = value;
+            ReadHundredths(*given, Hundredths(allowed.minimumHundredths, allowed.maximumHundredths),
+                           ParameterRangeText(allowed));
+        (allowed.parameter == Parameter::Velocity ? settings.beta : settings.length) = value;
     }
 
     if (const viewlink::Parameter* frame = Find(parameters, "frame")) {
@@ -139,7 +139,7 @@ std::string WriteLink(const WorldlinesSettings& settings)
     writer.add("scenario", InfoOf(settings.scenario).linkValue)
         .add("frame", InfoOf(settings.frame).linkValue)
         .add("t", HundredthsText(settings.now));
-    if (const std::optional<ParameterSpec> length =
+    if (const std::optional<ParameterRange> length =
             FindParameter(settings.scenario, Parameter::Length))
         writer.add(length->linkName, HundredthsText(settings.length));
     writer.add("v", HundredthsText(settings.beta));

@@ -480,15 +480,15 @@ const ScenarioInfo& InfoOf(Scenario scenario)
     throw std::invalid_argument("unknown scenario");
 }
 
-std::vector<ParameterSpec> ParametersOf(Scenario scenario)
+std::vector<ParameterRange> ParametersOf(Scenario scenario)
 {
     const auto velocity = [](const char* label, const char* role, long long minimum,
                              long long start) {
-        return ParameterSpec{Parameter::Velocity, "v", label, "c", role, minimum, 99, start};
+        return ParameterRange{Parameter::Velocity, "v", label, "c", role, minimum, 99, start};
     };
     const auto length = [](const char* name, const char* label, const char* role,
                            long long maximum) {
-        return ParameterSpec{Parameter::Length, name, label, "ly", role, 50, maximum, 200};
+        return ParameterRange{Parameter::Length, name, label, "ly", role, 50, maximum, 200};
     };
     switch (scenario) {
     case Scenario::Dilation:
@@ -500,7 +500,7 @@ std::vector<ParameterSpec> ParametersOf(Scenario scenario)
         return {length("d", "Flashes at x = ±d", "the distance d of the flashes", 400),
                 velocity("β of the train", "the velocity of the train", 0, 50)};
     case Scenario::Twins: {
-        ParameterSpec distance =
+        ParameterRange distance =
             length("D", "Distance D of the turnaround", "the distance D of the turnaround", 1000);
         distance.startHundredths = 400;
         return {distance, velocity("β of the travelling twin",
@@ -510,11 +510,11 @@ std::vector<ParameterSpec> ParametersOf(Scenario scenario)
     return {};
 }
 
-std::optional<ParameterSpec> FindParameter(Scenario scenario, Parameter parameter)
+std::optional<ParameterRange> FindParameter(Scenario scenario, Parameter parameter)
 {
-    for (const ParameterSpec& spec : ParametersOf(scenario)) {
-        if (spec.parameter == parameter)
-            return spec;
+    for (const ParameterRange& allowed : ParametersOf(scenario)) {
+        if (allowed.parameter == parameter)
+            return allowed;
     }
     return std::nullopt;
 }
@@ -547,11 +547,11 @@ WorldlinesSettings StartSettings(Scenario scenario)
 {
     WorldlinesSettings settings;
     settings.scenario = scenario;
-    for (const ParameterSpec& spec : ParametersOf(scenario)) {
-        if (spec.parameter == Parameter::Velocity)
-            settings.beta = spec.start();
+    for (const ParameterRange& allowed : ParametersOf(scenario)) {
+        if (allowed.parameter == Parameter::Velocity)
+            settings.beta = allowed.start();
         else
-            settings.length = spec.start();
+            settings.length = allowed.start();
     }
     const Scene scene = BuildScene(scenario, settings.length, settings.beta);
     settings.now = RangeOf(scene, Boost{}).low();
@@ -646,12 +646,12 @@ void ScenarioStep(WorldlinesState& state, Scenario scenario)
 
 void ParameterStep(WorldlinesState& state, Parameter parameter, double value)
 {
-    const std::optional<ParameterSpec> spec = FindParameter(state.settings.scenario, parameter);
-    if (!spec || std::isnan(value))
+    const std::optional<ParameterRange> allowed = FindParameter(state.settings.scenario, parameter);
+    if (!allowed || std::isnan(value))
         return;
     const double snapped =
-        double(ClampHundredths(SnappedToHundredths(value), spec->minimumHundredths,
-                               spec->maximumHundredths)) /
+        double(ClampHundredths(SnappedToHundredths(value), allowed->minimumHundredths,
+                               allowed->maximumHundredths)) /
         100.0;
     if (parameter == Parameter::Velocity)
         state.settings.beta = snapped;
@@ -770,11 +770,11 @@ std::string MarkerText(const WorldlinesState& state, std::size_t object)
     return Fixed2(state.atNow[object].middle.properTime) + " y";
 }
 
-std::string ParameterRangeText(const ParameterSpec& spec)
+std::string ParameterRangeText(const ParameterRange& allowed)
 {
-    const std::string unit = spec.parameter == Parameter::Length ? " " + spec.unit : "";
-    return spec.role + " lies between " + BoundText(spec.minimumHundredths) + " and " +
-           BoundText(spec.maximumHundredths) + unit + ".";
+    const std::string unit = allowed.parameter == Parameter::Length ? " " + allowed.unit : "";
+    return allowed.role + " lies between " + BoundText(allowed.minimumHundredths) + " and " +
+           BoundText(allowed.maximumHundredths) + unit + ".";
 }
 
 std::string TimeRangeText(const WorldlinesState& state)
@@ -788,12 +788,12 @@ std::string TimeRangeText(const WorldlinesState& state)
 TypedValue ReadTypedParameter(const WorldlinesState& state, Parameter parameter,
                               std::string_view typed)
 {
-    const std::optional<ParameterSpec> spec = FindParameter(state.settings.scenario, parameter);
-    if (!spec)
+    const std::optional<ParameterRange> allowed = FindParameter(state.settings.scenario, parameter);
+    if (!allowed)
         return {std::nullopt, "This scenario has no such value."};
     const std::string_view shown = Trimmed(typed);
-    return CheckedTyped(shown, shown, spec->minimumHundredths, spec->maximumHundredths,
-                        ParameterRangeText(*spec));
+    return CheckedTyped(shown, shown, allowed->minimumHundredths, allowed->maximumHundredths,
+                        ParameterRangeText(*allowed));
 }
 
 TypedValue ReadTypedTime(const WorldlinesState& state, std::string_view typed)

@@ -45,7 +45,7 @@ const ScenarioInfo& InfoOf(Scenario scenario);
 enum class Parameter { Length, Velocity };
 
 // One slider of a scenario. Bounds and start are whole hundredths, the slider's step.
-struct ParameterSpec {
+struct ParameterRange {
     Parameter parameter = Parameter::Velocity;
     std::string linkName; // "v", "L", "d", "D"
     std::string label;    // beside the slider: "β of Clock B"
@@ -60,8 +60,8 @@ struct ParameterSpec {
     double start() const { return double(startHundredths) / 100.0; }
 };
 // The scenario's sliders in the order the screen shows them: the length first, if any.
-std::vector<ParameterSpec> ParametersOf(Scenario scenario);
-std::optional<ParameterSpec> FindParameter(Scenario scenario, Parameter parameter);
+std::vector<ParameterRange> ParametersOf(Scenario scenario);
+std::optional<ParameterRange> FindParameter(Scenario scenario, Parameter parameter);
 
 // S, or the rest frame of one segment of a moving clock or rod.
 enum class ViewFrame { S, ClockB, MovingRod, Train, Outbound, Inbound };
@@ -287,7 +287,7 @@ TypedValue ReadTypedTime(const WorldlinesState& state, std::string_view typed);
 // Why a value is out of range, as the refusals of typed values and links say it: "the
 // velocity of Clock B lies between 0 and 0.99.", "the time t′ in the outbound frame lies
 // between 0 and 16.67 y."
-std::string ParameterRangeText(const ParameterSpec& spec);
+std::string ParameterRangeText(const ParameterRange& allowed);
 std::string TimeRangeText(const WorldlinesState& state);
 
 // ---------------------------------------------------------------------------------------

@@ -443,7 +443,8 @@ void WorldlinesScreen::syncControls()
 
 void WorldlinesScreen::showParameterRow(const ParameterRow& row, Parameter parameter)
 {
-    const std::optional<ParameterSpec> offered = FindParameter(state_.settings.scenario, parameter);
+    const std::optional<ParameterRange> offered =
+        FindParameter(state_.settings.scenario, parameter);
     for (QWidget* widget : {static_cast<QWidget*>(row.label), static_cast<QWidget*>(row.slider),
                             static_cast<QWidget*>(row.text)})
         widget->setVisible(offered.has_value());

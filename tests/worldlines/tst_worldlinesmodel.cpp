@@ -173,10 +173,10 @@ private Q_SLOTS:
             shownFrames << Text(InfoOf(frame).linkValue);
         QCOMPARE(shownFrames, frames);
         QStringList shownParameters;
-        for (const ParameterSpec& spec : ParametersOf(state.settings.scenario)) {
-            const double value =
-                spec.parameter == Parameter::Velocity ? state.settings.beta : state.settings.length;
-            shownParameters << Text(spec.linkName + "=" + ParameterText(value));
+        for (const ParameterRange& allowed : ParametersOf(state.settings.scenario)) {
+            const double value = allowed.parameter == Parameter::Velocity ? state.settings.beta
+                                                                          : state.settings.length;
+            shownParameters << Text(allowed.linkName + "=" + ParameterText(value));
         }
         QCOMPARE(shownParameters, parameters);
         // The note says what to look at in two or three sentences.

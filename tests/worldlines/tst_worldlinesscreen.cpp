@@ -345,7 +345,7 @@ private Q_SLOTS:
         for (const ScenarioInfo& info : Scenarios()) {
             ChooseWithKeys(scenarios, QString::fromStdString(info.name));
             QCOMPARE(Find<QLabel>("scenarioNote")->text(), QString::fromStdString(info.note));
-            const std::optional<ParameterSpec> length =
+            const std::optional<ParameterRange> length =
                 FindParameter(info.scenario, Parameter::Length);
             QCOMPARE(Find<TrackBar>("lengthSlider")->isVisible(), length.has_value());
             if (length) {
@@ -353,7 +353,7 @@ private Q_SLOTS:
                 QCOMPARE(Find<QLabel>("lengthLabel")->text(),
                          QString::fromStdString(length->label));
             }
-            const ParameterSpec velocity = *FindParameter(info.scenario, Parameter::Velocity);
+            const ParameterRange velocity = *FindParameter(info.scenario, Parameter::Velocity);
             QCOMPARE(Find<TrackBar>("velocitySlider")->minimum(), velocity.minimum());
             QCOMPARE(Find<TrackBar>("velocitySlider")->value(), velocity.start());
             auto* frames = Find<QComboBox>("frameChoice");
