@@ -541,6 +541,10 @@ void TheoryWindow::layOutFigures()
             cursor.setCharFormat(image);
         }
     }
+    // The layout of a long text is made in steps after the text is set, and edits made
+    // meanwhile (these, and the headings' anchors) can leave paragraphs out of it for good
+    // (seen with Qt 6.8): those are never drawn. One whole new layout after the last edit.
+    document->markContentsDirty(0, document->characterCount());
 }
 
 void TheoryWindow::scrollToSection()

@@ -30,6 +30,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -172,6 +173,8 @@ private Q_SLOTS:
     void backAndForwardRetraceTheLinks();
     void zoomKeysStepTheText_data();
     void zoomKeysStepTheText();
+    void everyParagraphIsLaidOut_data();
+    void everyParagraphIsLaidOut();
     void exampleLinksAreHandedOn_data();
     void exampleLinksAreHandedOn();
     void webAddressesGoToTheBrowser();
@@ -487,6 +490,44 @@ void TheoryWindowTest::zoomKeysStepTheText()
         QTest::keyClick(Text(), static_cast<Qt::Key>(keys[i]), Qt::ControlModifier);
         QCOMPARE(window->zoom(), zooms[i]);
         QCOMPARE(Text()->document()->defaultFont().pointSizeF(), base * zooms[i] / 100);
+    }
+}
+
+void TheoryWindowTest::everyParagraphIsLaidOut_data()
+{
+    QTest::addColumn<QString>("chapter");
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<bool>("zoomed");
+    for (const Language language : theory::Languages())
+        for (const QString& chapter : theory::ChapterIds())
+            for (const bool zoomed : {false, true})
+                QTest::addRow("%s/%s%s", qPrintable(theory::LanguageCode(language)),
+                              qPrintable(chapter), zoomed ? " zoomed in" : "")
+                    << chapter << language << zoomed;
+}
+
+// A paragraph the layout skipped is not drawn at all: the reader sees a gap, or nothing
+// after a formula. The chapter is edited after it is read (anchors, figures), and again at
+// each zoom step; all of it must be laid out afterwards.
+void TheoryWindowTest::everyParagraphIsLaidOut()
+{
+    QFETCH(QString, chapter);
+    QFETCH(Language, language);
+    QFETCH(bool, zoomed);
+    Open();
+    QVERIFY(window->openChapter(chapter, language, QString()));
+    if (zoomed)
+        window->zoomIn();
+    QApplication::processEvents();
+    const QTextDocument* document = Text()->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (block.text().trimmed().isEmpty())
+            continue;
+        const QRectF box = document->documentLayout()->blockBoundingRect(block);
+        QVERIFY2(box.height() > 0 && block.layout()->lineCount() > 0,
+                 qPrintable(QStringLiteral("paragraph %1 not laid out: “%2”")
+                                .arg(block.blockNumber())
+                                .arg(block.text().left(60))));
     }
 }
 
