@@ -8,8 +8,16 @@
 # Qt Test ends a test function after 300 s by default, and the longest ones (the lifecycle
 # cycles, the storm) take a good part of that under the sanitizers on two cores: both
 # time-outs are set far above what any test takes on a machine a third slower.
-set(VELTRANO_TEST_ENVIRONMENT
-  "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;QTEST_FUNCTION_TIMEOUT=900000")
+#
+# The sanitizer runtime of GCC 13 and older can take a block of a thread's dynamic TLS for
+# one with the header that glibc before 2.25 put in front of it, when the block happens to
+# start 16 bytes into a page, and record a range read from the two words before it. The
+# leak check at exit then reads that range and dies ("Tracer caught signal 11"): a
+# rare failure after every test function passed. Not intercepting __tls_get_addr records
+# no such ranges; the leak check still scans every thread's stack and static TLS.
+set(VELTRANO_SANITIZER_OPTIONS
+  "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+set(VELTRANO_TEST_ENVIRONMENT "${VELTRANO_SANITIZER_OPTIONS};QTEST_FUNCTION_TIMEOUT=900000")
 function(veltrano_add_test name)
   cmake_parse_arguments(ARG "DISPLAY" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
